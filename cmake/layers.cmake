@@ -1,0 +1,21 @@
+# The sources in and below `folder`, less those below `except`.
+function(spades_sources result folder except)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(except)
+        list(FILTER sources EXCLUDE REGEX "/${except}/[^/]*$")
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# spades_layer(<name> <folder> [EXCEPT <subfolder>] [USES <layers>...] [LINKS <libraries>...])
+# One layer of the program. USES are visible in its headers; LINKS stay inside it.
+function(spades_layer name folder)
+    cmake_parse_arguments(ARG "" "EXCEPT" "USES;LINKS" ${ARGN})
+    spades_sources(sources ${folder} "${ARG_EXCEPT}")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
+endfunction()
