@@ -1,0 +1,55 @@
+// The materials that panels and buttons are made of.
+import { BRASS, GOLD_EDGE, RAMPS, lighten } from './palette.mjs';
+import { clipped, innerShadowed, linear, path, polar, radial, rect, circle, shadowed, stroke, times } from './svg.mjs';
+
+export const CORNER = 14;
+
+/** A rounded box whose method `inset(by, style)` draws it, shrunk on every side. */
+export const box = (x, y, width, height, radius = CORNER) => ({
+  x, y, width, height,
+  inset: (by, style) => rect(x + by, y + by, width - 2 * by, height - 2 * by, Math.max(0, radius - by), style),
+});
+
+/** The box that fills a canvas but for a `margin` that holds its shadow. */
+export const boxIn = ([width, height], margin = 3, radius = CORNER) =>
+  box(margin, margin * 0.6, width - 2 * margin, height - 2 * margin, Math.min(radius, height / 2 - margin));
+
+/** A metal rim of the given width along the box's edge. */
+export const trim = (shape, width = 2.5, metal = BRASS) =>
+  shape.inset(width / 2, stroke(GOLD_EDGE, width + 1.2)) + shape.inset(width / 2, stroke(metal, width));
+
+const castShadow = (shape, depth) =>
+  shadowed(shape.inset(0.5, GOLD_EDGE), { dy: depth * 0.4, blur: depth * 0.4, opacity: 0.6 });
+
+/** A matt board in a rim, lit from above. */
+export const panel = (shape, { ramp = RAMPS.burgundy, rim = 2.5, metal = BRASS, depth = 3 } = {}) => [
+  castShadow(shape, depth),
+  innerShadowed(shape.inset(rim, linear(ramp)), { dy: 1, blur: 2.5, opacity: 0.7 }),
+  shape.inset(rim, radial([[0, '#ff9d6b', 0.11], [1, '#ff9d6b', 0]], [0.5, 0, 0.8])),
+  trim(shape, rim, metal),
+].join('');
+
+/** A polished, domed key in a rim: the body of every button. */
+export const enamel = (shape, ramp, { rim = 2.5, metal = BRASS, depth = 3, shine = 0.26 } = {}) => [
+  castShadow(shape, depth),
+  innerShadowed(shape.inset(rim, linear(ramp)), { dy: -shape.height * 0.06, blur: 1.5, opacity: 0.32 }),
+  clipped(shape.inset(rim + 1.5, '#000'), rect(shape.x, shape.y, shape.width, shape.height * 0.5, 0,
+    linear([[0, '#fff', shine], [1, '#fff', shine * 0.15]]))),
+  shape.inset(rim + 1.2, stroke(linear([[0, lighten(ramp[0], 0.7), 0.8], [0.5, ramp[0], 0]]), 1.2)),
+  trim(shape, rim, metal),
+].join('');
+
+/** A hollow sunk into whatever lies behind it. */
+export const well = (shape, ramp = RAMPS.night) =>
+  innerShadowed(shape.inset(0.5, linear(ramp)), { dy: 2, blur: 2, opacity: 0.8 }) +
+  shape.inset(0.6, stroke(linear([[0, '#000', 0.7], [1, '#e8b462', 0.55]]), 1.2));
+
+/** A soft pool of light. */
+export const halo = (x, y, radius, color, opacity = 1) =>
+  circle(x, y, radius, radial([[0, color, opacity], [0.45, color, opacity * 0.42], [1, color, 0]]));
+
+/** Beams that fade outwards from a point. */
+export function rays(x, y, radius, color, { count = 16, opacity = 0.6 } = {}) {
+  const beam = (i) => `M${x} ${y}L${[-0.25, 0.25].map((s) => polar(x, y, radius * 1.1, ((i + s) * 360) / count)).join('L')}Z`;
+  return clipped(path(times(count, beam).join(''), '#000'), circle(x, y, radius, radial([[0, color, opacity], [1, color, 0]])));
+}
