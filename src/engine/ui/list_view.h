@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/scroll_view.h"
+
+namespace engine {
+
+/// A vertical scroll view that stacks its items from the top, each at its left edge. Items that are out of sight cost
+/// nothing to draw, so an item must keep close to its own box.
+class ListView : public ScrollView {
+public:
+    /// `margin` lies between two items.
+    explicit ListView(float margin);
+
+    /// Appends an empty item of that size, to be filled by the caller.
+    Node* addItem(std::string name, Size size);
+    [[nodiscard]] const std::vector<Node*>& items() const;
+
+    /// Stacks the items; call it after adding or resizing any, and after resizing the list. Shows the top.
+    void layOutItems();
+    /// Scrolls at once so that the item's bottom edge meets the view's, or as near as the ends allow.
+    void jumpToItem(int index);
+};
+
+}  // namespace engine

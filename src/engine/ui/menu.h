@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+/// A layer of buttons, its items, that are switched on and off together. Its colour and opacity reach them. A touch
+/// beside the items is not its business.
+class Menu : public Layer {
+public:
+    Menu();
+
+    [[nodiscard]] bool isEnabled() const;
+    void setEnabled(bool enabled);
+};
+
+[[nodiscard]] inline std::unique_ptr<Menu> menu() {
+    return std::make_unique<Menu>();
+}
+
+}  // namespace engine
