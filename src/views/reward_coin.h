@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "views/screen.h"
+
+namespace spades {
+
+/// The overlay that announces coins won, or a new level with its coins. OK and the back key close it and credit them.
+struct RewardCoin {
+    static constexpr const char* kViewName = "RewardCoinView";
+
+    int amount = 0;
+    /// The caller has added the coins itself.
+    bool alreadyCredited = false;
+    bool isNewLevel = false;
+    int level = 0;
+    bool isVideoReward = false;
+    /// Shows the new balance after the crediting.
+    engine::Handle<engine::Label> coinLabel;
+    /// Called once the overlay has closed and the coins are in the balance.
+    std::function<void()> onClosed;
+
+    void show(Screen& screen) const;
+};
+
+/// What a screen that offers coins for a video lends to the crediting. Any of it may be missing.
+struct IMListener {
+    engine::Handle<engine::Label> coinLabel;
+    /// The screen's video button, its caption and its picture of words, which light up when a video is ready.
+    engine::Handle<engine::Node> adButton;
+    engine::Handle<engine::Node> adButtonLabel;
+    engine::Handle<engine::Node> adButtonImage;
+    engine::Handle<Screen> scene;
+
+    /// Credits the pending award, and announces it together with the extra that was credited before the video.
+    void reward() const;
+};
+
+/// Adds to the balance, and shows the new one in its short form in `coinLabel`, if there is one.
+void creditCoins(int amount, engine::Label* coinLabel);
+
+}  // namespace spades

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "views/screen.h"
+
+namespace spades {
+
+/// The base of the modal overlays: a transparent layer over the whole screen that takes every touch which its own
+/// buttons leave.
+///
+/// An overlay is a record of options, whose `show` adds the view of the same name to a screen; a second `show` stacks a
+/// second view. The view is named after its class, closes by removing itself and follows every change of size.
+class VundBaseLayer : public engine::ColorLayer, public FollowsScreenSize {
+public:
+    void resize() final;
+
+protected:
+    VundBaseLayer();
+
+    /// Places the view's content, after `applicationHasNewRotation`.
+    virtual void layOut(bool animated) = 0;
+    /// Reads the visible size into the view's own, `isLandscape` and `contentRect`.
+    void applicationHasNewRotation();
+    /// Makes the back key do `action`, and nothing else on the screen.
+    void takeBackKey(std::function<void()> action);
+
+    bool isLandscape = false;
+    /// The visible area, narrowed to 3:2 on a squatter screen.
+    engine::Rect contentRect;
+};
+
+[[nodiscard]] engine::Rect contentRectFor(engine::Size visible);
+
+}  // namespace spades
