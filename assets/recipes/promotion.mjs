@@ -53,7 +53,7 @@ function poster([width, height], ...content) {
       frame.inset(1, '#000'),
       rect(0, 0, width, height, 0, linear(['#0d0726', '#35156b', '#a8407a'])),
       times(70, () => sparkle(width * random(), height * 0.7 * random(), 3 + 10 * random() ** 3)),
-      [0, 540].map((x) => at(x, height - 96 * scale, range, { scale })),
+      range.map((layer) => [0, 570].map((x) => at(x, height - 96 * scale, layer, { scale }))),
       content,
     ),
     trim(frame, 5),

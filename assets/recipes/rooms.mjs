@@ -35,7 +35,9 @@ function feltUnderLamp(felt, lamp, seed) {
 
 export default function rooms(res) {
   Object.values(ROOMS).forEach(({ felt, lamp, rim, props, view, centrepiece }, i) => {
-    res.picture(`roombg${i + 1}.jpg`, FELT, feltUnderLamp(felt, LAMPS[lamp], i), { once: 'backgrounds', grain: 6 });
+    // Deeper than on the tile, so that the cards are the brightest thing on the table.
+    const cloth = feltUnderLamp(darken(felt, 0.16), LAMPS[lamp], i);
+    res.picture(`roombg${i + 1}.jpg`, FELT, cloth, { once: 'backgrounds', grain: 6 });
     res.picture(
       `backgrounds/smallbg/roombgs${i + 1}.png`,
       TILE,

@@ -43,6 +43,6 @@ export default function trumps(res) {
         rotate: (i - 2) * 2.5,
       }),
     );
-    res.picture(`trumps${variant}.png`, [218, 106], row.reverse(), { sheet: 'common-2', file: true });
+    res.picture(`trumps${variant}.png`, [218, 106], row.reverse(), { file: true });
   });
 }
