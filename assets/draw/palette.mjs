@@ -9,6 +9,7 @@ export const GOLD_EDGE = '#4a2606';
 export const RAMPS = {
   gold: ['#fff3b8', '#f7cf5c', '#d9992b'],
   burgundy: ['#4d1521', '#330d16', '#22080e'],
+  wine: ['#8c2436', '#5c1322', '#380a14'],
   walnut: ['#3d2418', '#2a170f', '#1b0e09'],
   night: ['#12070a', '#1d0c10', '#261116'],
   red: ['#d4403a', '#ab1f27', '#7a101b'],

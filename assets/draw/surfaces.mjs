@@ -1,6 +1,8 @@
 // The materials that panels and buttons are made of.
 import { BRASS, GOLD_EDGE, RAMPS, lighten } from './palette.mjs';
-import { clipped, innerShadowed, linear, path, polar, radial, rect, circle, shadowed, stroke, times } from './svg.mjs';
+import {
+  blurred, circle, clipped, define, el, innerShadowed, linear, path, polar, radial, rect, shadowed, stroke, times,
+} from './svg.mjs';
 
 export const CORNER = 14;
 
@@ -46,10 +48,50 @@ export const well = (shape, ramp = RAMPS.night) =>
 
 /** A soft pool of light. */
 export const halo = (x, y, radius, color, opacity = 1) =>
-  circle(x, y, radius, radial([[0, color, opacity], [0.45, color, opacity * 0.42], [1, color, 0]]));
+  circle(x, y, radius, radial(times(9, (i) => [i / 8, color, opacity * (1 - (i / 8) ** 2) ** 3])));
 
 /** Beams that fade outwards from a point. */
 export function rays(x, y, radius, color, { count = 16, opacity = 0.6 } = {}) {
   const beam = (i) => `M${x} ${y}L${[-0.25, 0.25].map((s) => polar(x, y, radius * 1.1, ((i + s) * 360) / count)).join('L')}Z`;
   return clipped(path(times(count, beam).join(''), '#000'), circle(x, y, radius, radial([[0, color, opacity], [1, color, 0]])));
+}
+
+/** A round key that fills a square canvas, with `face` on it. */
+export const roundKey = (side, ramp, face) =>
+  [enamel(boxIn([side, side], side * 0.045, side), ramp, { rim: side * 0.055, shine: 0.2 }), face];
+
+/** A key that stands `lip` points proud of the table; `shape` is its top face. */
+export const raisedKey = (shape, ramp, lip, options = {}) => [
+  castShadow(box(shape.x, shape.y + lip, shape.width, shape.height), 3),
+  box(shape.x, shape.y + lip, shape.width, shape.height)
+    .inset(0.3, { fill: linear([[0.8, '#a56d1c'], [1, '#5e3509']]), stroke: GOLD_EDGE, strokeWidth: 1 }),
+  enamel(shape, ramp, { depth: 0, rim: 2, shine: 0.18, ...options }),
+].join('');
+
+/** Fractal noise of one colour over a canvas: `frequency` is "x y", so that unequal values make a grain. */
+export function mottle([width, height], frequency, [red, green, blue], strength) {
+  const filter = define('filter', { x: 0, y: 0, width: 1, height: 1, colorInterpolationFilters: 'sRGB' },
+    el('feTurbulence', { type: 'fractalNoise', baseFrequency: frequency, numOctaves: 3, seed: 7 }),
+    el('feColorMatrix', { values: `0 0 0 0 ${red} 0 0 0 0 ${green} 0 0 0 0 ${blue} ${2 * strength} 0 0 0 ${-0.6 * strength}` }));
+  return rect(0, 0, width, height, 0, { filter });
+}
+
+/** A light that follows the box's edge and leaves its inside clear. */
+export const neon = (shape, color, spread) => [
+  blurred(shape.inset(0, stroke(color, spread * 2.2)), spread * 0.75),
+  shape.inset(0, stroke(lighten(color, 0.25), spread * 1.1)),
+  shape.inset(0, stroke(lighten(color, 0.85), spread * 0.45)),
+].join('');
+
+/** The board of a pop-up, filling its canvas: a heavy rim, a fine inner line and a stud in each corner. */
+export function ornatePanel(size) {
+  const shape = boxIn(size, 4, 22);
+  const stud = (x, y) => circle(x, y, 2.6, { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 0.8 });
+  const [left, top] = [shape.x + 19, shape.y + 19];
+  const [right, bottom] = [left + shape.width - 38, top + shape.height - 38];
+  return [
+    panel(shape, { rim: 5, depth: 4, ramp: ['#40101b', '#2c0b13', '#1e070c'] }),
+    shape.inset(10.5, stroke('#e2ae48', 1, { opacity: 0.35 })),
+    stud(left, top), stud(right, top), stud(left, bottom), stud(right, bottom),
+  ].join('');
 }
