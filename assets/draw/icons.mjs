@@ -17,8 +17,11 @@ export function glyph(name, x, y, size, { fill = '#fff', weight = 'fill', edge, 
 
 /** A glyph in raised gold. */
 export const goldGlyph = (name, x, y, size, options = {}) =>
-  shadowed(glyph(name, x, y, size, { fill: GOLD_LEAF, edge: GOLD_EDGE, edgeWidth: size * 0.025, ...options }),
-    { dy: size * 0.04, blur: size * 0.025, opacity: 0.6 });
+  shadowed(glyph(name, x, y, size, { fill: GOLD_LEAF, edge: GOLD_EDGE, edgeWidth: size * 0.025, ...options }), {
+    dy: size * 0.04,
+    blur: size * 0.025,
+    opacity: 0.6,
+  });
 
 let emojiSet;
 
@@ -31,11 +34,13 @@ export function emoji(name, x, y, size) {
 
 /** The suits' outlines in a square of 100. */
 export const SUIT_PATHS = {
-  spade: 'M50 1C58 18 94 38 94 61C94 74 85 82 74 82C65 82 58 78 54 71C55 84 59 93 67 99H33C41 93 45 84 46 71' +
+  spade:
+    'M50 1C58 18 94 38 94 61C94 74 85 82 74 82C65 82 58 78 54 71C55 84 59 93 67 99H33C41 93 45 84 46 71' +
     'C42 78 35 82 26 82C15 82 6 74 6 61C6 38 42 18 50 1Z',
   heart: 'M50 97C41 78 3 57 3 30C3 15 14 5 27 5C38 5 46 12 50 23C54 12 62 5 73 5C86 5 97 15 97 30C97 57 59 78 50 97Z',
   diamond: 'M50 0Q67 28 90 50Q67 72 50 100Q33 72 10 50Q33 28 50 0Z',
-  club: 'M50 2A22 22 0 0 1 66 39A22 22 0 1 1 54 68C55 83 59 93 67 99H33C41 93 45 83 46 68A22 22 0 1 1 34 39' +
+  club:
+    'M50 2A22 22 0 0 1 66 39A22 22 0 1 1 54 68C55 83 59 93 67 99H33C41 93 45 83 46 68A22 22 0 1 1 34 39' +
     'A22 22 0 0 1 50 2Z',
 };
 export const suit = (name, x, y, size, style) => fitted(x, y, size, 100, path(SUIT_PATHS[name], style));

@@ -22,11 +22,27 @@ export const RAMPS = {
 };
 
 /** Polished metal for rims and trim: a bright top, a dark waist and a reflection below. */
-export const BRASS = linear([[0, '#fff4c2'], [0.22, '#f3cb62'], [0.55, '#b97c22'], [0.82, '#e2ae48'], [1, '#8d5613']]);
-export const SILVER = linear([[0, '#ffffff'], [0.25, '#d9dee5'], [0.55, '#8b939f'], [0.82, '#c6ccd5'], [1, '#666d78']]);
+export const BRASS = linear([
+  [0, '#fff4c2'],
+  [0.22, '#f3cb62'],
+  [0.55, '#b97c22'],
+  [0.82, '#e2ae48'],
+  [1, '#8d5613'],
+]);
+export const SILVER = linear([
+  [0, '#ffffff'],
+  [0.25, '#d9dee5'],
+  [0.55, '#8b939f'],
+  [0.82, '#c6ccd5'],
+  [1, '#666d78'],
+]);
 
 /** Gold for letters and glyphs, which need to stay light all over. */
-export const GOLD_LEAF = linear([[0, '#fffbe0'], [0.45, '#fbd76c'], [1, '#e09a2a']]);
+export const GOLD_LEAF = linear([
+  [0, '#fffbe0'],
+  [0.45, '#fbd76c'],
+  [1, '#e09a2a'],
+]);
 
 /** The colour `amount` of the way from one "#rrggbb" to another. */
 export function mix(from, to, amount) {

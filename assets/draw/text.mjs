@@ -14,7 +14,10 @@ const FILE_NAMES = {
 
 /** The installed file of 'regular', 'black', 'narrow' or 'slab'. */
 export function fontBytes(font) {
-  const file = fs.readdirSync(FONT_FOLDER, { recursive: true }).sort().find((name) => FILE_NAMES[font].test(name));
+  const file = fs
+    .readdirSync(FONT_FOLDER, { recursive: true })
+    .sort()
+    .find((name) => FILE_NAMES[font].test(name));
   if (!file) throw new Error(`no font in ${FONT_FOLDER} matches ${FILE_NAMES[font]}; run scripts/setup`);
   return fs.readFileSync(`${FONT_FOLDER}/${file}`);
 }

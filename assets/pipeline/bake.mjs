@@ -69,7 +69,8 @@ export async function bake(catalog, output, cacheFolder) {
 
   const image = (drawing, density) =>
     cache.get([drawing.svg, [drawing.size, drawing.grain, path.extname(drawing.name), density]], () =>
-      blaming(about(drawing), () => render(drawing, density)));
+      blaming(about(drawing), () => render(drawing, density)),
+    );
 
   async function sheet(stem, drawings, density, extension, describe) {
     const images = await Promise.all(drawings.map((drawing) => image(drawing, density)));

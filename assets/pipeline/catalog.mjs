@@ -3,7 +3,7 @@ import { svgDocument } from '../draw/svg.mjs';
 import { blaming } from './files.mjs';
 
 /** What the recipes ask for. Each recipe's default export is called with one of these. */
-class Catalog {
+export class Catalog {
   pictures = [];
   atlases = [];
   files = [];
@@ -30,7 +30,8 @@ class Catalog {
   /** Declares "<stem>.atlas" and "<stem>.png", packed from `regions` = {name: {size, art, viewBox?}}. */
   atlas(stem, regions, { density = 1 } = {}) {
     const drawings = Object.entries(regions).map(([name, { size, art, viewBox = size }]) =>
-      this.#drawing(name, size, art, viewBox));
+      this.#drawing(name, size, art, viewBox),
+    );
     this.atlases.push({ name: stem, source: this.source, regions: drawings, density });
   }
 

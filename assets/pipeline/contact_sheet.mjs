@@ -11,8 +11,9 @@ const MIN_CELL_WIDTH = 110;
 
 /** Lays the matching pictures and atlas regions out in rows, each over its name, for judging them side by side. */
 export async function writeContactSheet(catalog, { contact, match = '', zoom = '1', backdrop = '#3a2226' }) {
-  const drawings = [...catalog.pictures, ...catalog.atlases.flatMap((atlas) => atlas.regions)]
-    .filter((drawing) => new RegExp(match).test(drawing.name));
+  const drawings = [...catalog.pictures, ...catalog.atlases.flatMap((atlas) => atlas.regions)].filter((drawing) =>
+    new RegExp(match).test(drawing.name),
+  );
   let [left, top, rowHeight] = [MARGIN, MARGIN, 0];
   let captions = '';
   const layers = drawings.map(async (drawing) => {
@@ -30,5 +31,11 @@ export async function writeContactSheet(catalog, { contact, match = '', zoom = '
   const size = [PAGE_WIDTH, top + rowHeight + MARGIN];
   const svg = svgDocument(size, `<rect width="100%" height="100%" fill="${backdrop}"/>${captions}`);
   const page = sharp(await render({ name: contact, size, svg }, 1));
-  writeAtomically(contact, await page.composite(await Promise.all(layers)).png().toBuffer());
+  writeAtomically(
+    contact,
+    await page
+      .composite(await Promise.all(layers))
+      .png()
+      .toBuffer(),
+  );
 }

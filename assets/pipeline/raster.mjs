@@ -67,13 +67,15 @@ function packWithin(frames, widthLimit) {
 export async function compose({ width, height, frames }, images) {
   const pixels = Buffer.alloc(width * height * 4);
   const border = { top: EXTRUSION, bottom: EXTRUSION, left: EXTRUSION, right: EXTRUSION, extendWith: 'copy' };
-  await Promise.all(frames.map(async (frame, i) => {
-    const source = await sharp(images[i]).ensureAlpha().extend(border).raw().toBuffer();
-    const stride = (frame.width + 2 * EXTRUSION) * 4;
-    for (let row = 0; row < frame.height + 2 * EXTRUSION; row++) {
-      const target = ((frame.y - EXTRUSION + row) * width + frame.x - EXTRUSION) * 4;
-      source.copy(pixels, target, row * stride, (row + 1) * stride);
-    }
-  }));
+  await Promise.all(
+    frames.map(async (frame, i) => {
+      const source = await sharp(images[i]).ensureAlpha().extend(border).raw().toBuffer();
+      const stride = (frame.width + 2 * EXTRUSION) * 4;
+      for (let row = 0; row < frame.height + 2 * EXTRUSION; row++) {
+        const target = ((frame.y - EXTRUSION + row) * width + frame.x - EXTRUSION) * 4;
+        source.copy(pixels, target, row * stride, (row + 1) * stride);
+      }
+    }),
+  );
   return fromPixels(pixels, width, height).png().toBuffer();
 }

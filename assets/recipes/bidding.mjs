@@ -31,18 +31,41 @@ function turnArrow() {
 export default function bidding(res) {
   const board = (size) => panel(boxIn(size, 2, 18), { rim: 3, depth: 2, ramp: ['#330d16', '#22080e', '#170509'] });
   res.picture('askforblindnil_bg.png', [351, 214], board([351, 214]), FILE);
-  res.picture('see_cards_button.png', [153, 153],
-    offerButton(RAMPS.green, [['Q', 'diamond'], ['K', 'heart'], ['A', 'spade']], 'eye'), FILE);
+  res.picture(
+    'see_cards_button.png',
+    [153, 153],
+    offerButton(
+      RAMPS.green,
+      [
+        ['Q', 'diamond'],
+        ['K', 'heart'],
+        ['A', 'spade'],
+      ],
+      'eye',
+    ),
+    FILE,
+  );
   res.picture('blind_nil_button.png', [153, 153], offerButton(RAMPS.purple, [null, null, null], 'eye-slash'), FILE);
 
   res.picture('select_bid_bg.png', [380, 360], board([380, 360]), FILE);
   const keys = [
     { size: [84, 84], face: box(5, 6, 74, 64), ramp: RAMPS.blue, name: 'square_button', glow: 'oto_hint_glow_bid' },
-    { size: [200, 75], face: box(3, 1, 194, 63), ramp: RAMPS.red, name: 'rectangle_button', glow: 'oto_hint_glow_bid_nil' },
+    {
+      size: [200, 75],
+      face: box(3, 1, 194, 63),
+      ramp: RAMPS.red,
+      name: 'rectangle_button',
+      glow: 'oto_hint_glow_bid_nil',
+    },
   ];
   for (const { size, face, ramp, name, glow } of keys) {
     res.picture(`${name}.png`, size, raisedKey(face, ramp, 6), FILE);
-    res.picture(`${glow}.png`, size, neon(box(face.x + 1, face.y + 2, face.width - 2, face.height + 2), '#ffd83d', 3.2), FILE);
+    res.picture(
+      `${glow}.png`,
+      size,
+      neon(box(face.x + 1, face.y + 2, face.width - 2, face.height + 2), '#ffd83d', 3.2),
+      FILE,
+    );
   }
   res.picture('arrow.png', [75, 56.5], turnArrow(), { sheet: 'game-2' });
 }

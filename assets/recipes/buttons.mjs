@@ -3,7 +3,7 @@ import { goldGlyph } from '../draw/icons.mjs';
 import { GOLD_EDGE, GOLD_LEAF, RAMPS } from '../draw/palette.mjs';
 import { fan, videoSign } from '../draw/props.mjs';
 import { box, boxIn, enamel, halo, panel, roundKey } from '../draw/surfaces.mjs';
-import { at, circle, path, shadowed, stroke } from '../draw/svg.mjs';
+import { at, blurred, circle, path, shadowed, stroke } from '../draw/svg.mjs';
 import { goldText } from '../draw/text.mjs';
 
 const COMMON = { sheet: 'common-1' };
@@ -31,13 +31,27 @@ function roundButtons(res) {
   key('achievement_button.png', RAMPS.wine, gold('trophy'), FILE);
   key('exit_icon.png', RAMPS.wine, gold('door-open'), TABLE);
   key('hint_button.png', RAMPS.blue, [halo(35, 29, 24, '#fff2a8', 0.6), gold('lightbulb-filament', 40)], FILE);
-  const tricks = fan(35, 31, 21, [['K', 'heart'], ['A', 'spade']], 30);
-  key('preview.png', RAMPS.wine, [tricks, goldGlyph('eye', 35, 47, 27)], TABLE);
+  const tricks = fan(
+    35,
+    31,
+    21,
+    [
+      ['K', 'heart'],
+      ['A', 'spade'],
+    ],
+    30,
+  );
+  key('preview.png', RAMPS.wine, [tricks, circle(35, 47, 12.5, '#22080e'), goldGlyph('eye', 35, 47, 20)], TABLE);
   key('preview_watch.png', RAMPS.purple, [tricks, videoSign(35, 46, 27)], TABLE);
-  res.picture('preview_watch_bg.png', [73, 73], [
-    halo(36.5, 36.5, 36.5, '#ffc83d'),
-    circle(36.5, 36.5, 32.5, stroke('#ffe27a', 4, { strokeDasharray: '0.1 10.11' })),
-  ], TABLE);
+  res.picture(
+    'preview_watch_bg.png',
+    [73, 73],
+    [
+      blurred(circle(36.5, 36.5, 30, stroke('#ffb52e', 5)), 2),
+      circle(36.5, 36.5, 32.5, stroke('#ffe27a', 4, { strokeDasharray: '0.1 10.11' })),
+    ],
+    TABLE,
+  );
 }
 
 function arrows(res) {
@@ -48,8 +62,12 @@ function arrows(res) {
   ];
   res.picture('arrow_right.png', [40, 197], right, COMMON);
   res.picture('arrow_left.png', [40, 197], at(40, 0, right, { scale: '-1 1' }), COMMON);
-  res.picture('double_arrow_right.png', [40, 40],
-    shadowed(path('M9 10l9 9l-9 9M21 10l9 9l-9 9', stroke('#eaf4ff', 4.5)), { dy: 1, blur: 1 }), FILE);
+  res.picture(
+    'double_arrow_right.png',
+    [40, 40],
+    shadowed(path('M9 10l9 9l-9 9M21 10l9 9l-9 9', stroke('#eaf4ff', 4.5)), { dy: 1, blur: 1 }),
+    FILE,
+  );
 }
 
 export default function buttons(res) {

@@ -5,8 +5,16 @@ import { times } from '../draw/svg.mjs';
 import { fontBytes, loadFont } from '../draw/text.mjs';
 
 const RANGES = [
-  [0x20, 0x7e], [0xa0, 0x24f], [0x259, 0x259], [0x2bb, 0x2dd], [0x400, 0x45f], [0x1e00, 0x1eff], // letters
-  [0x2010, 0x203a], [0x20ac, 0x20bd], [0x2122, 0x2122], [0x2212, 0x2212], // punctuation and signs
+  [0x20, 0x7e],
+  [0xa0, 0x24f],
+  [0x259, 0x259],
+  [0x2bb, 0x2dd],
+  [0x400, 0x45f],
+  [0x1e00, 0x1eff], // letters
+  [0x2010, 0x203a],
+  [0x20ac, 0x20bd],
+  [0x2122, 0x2122],
+  [0x2212, 0x2212], // punctuation and signs
 ];
 const CHARACTERS = RANGES.flatMap(([first, last]) => times(last - first + 1, (i) => String.fromCodePoint(first + i)));
 
@@ -48,7 +56,12 @@ function cardFont() {
     const [left, right] = [Math.round(-0.06 * width), Math.round(0.16 * width)];
     const path = new opentype.Path();
     path.moveTo(left, 0);
-    for (const [x, y] of [[right, 0], [right, top], [left, top]]) path.lineTo(x, y);
+    for (const [x, y] of [
+      [right, 0],
+      [right, top],
+      [left, top],
+    ])
+      path.lineTo(x, y);
     path.close();
     squeeze(path, slab.charToGlyph('0'), 0.29 * width, 0.77 * width);
     return path;
@@ -66,7 +79,8 @@ function cardFont() {
 export default function fonts(res) {
   const woff = (name, source, make = () => fontBytes(source)) =>
     res.cachedFile(`fonts/${name}.woff`, [fontBytes(source)], () =>
-      subsetFont(make(), CHARACTERS.join(''), { targetFormat: 'woff', preserveNameIds: [13, 14] }));
+      subsetFont(make(), CHARACTERS.join(''), { targetFormat: 'woff', preserveNameIds: [13, 14] }),
+    );
   woff('Lato-Regular', 'regular');
   woff('Lato-Black', 'black');
   woff('BebasNeue', 'narrow');

@@ -4,7 +4,17 @@ import { BRASS, GOLD_EDGE, RAMPS } from '../draw/palette.mjs';
 import { chipPile, coin, coinPile, fan, jewelSpade, playingCard, videoSign } from '../draw/props.mjs';
 import { box, boxIn, enamel, halo, panel, rays, roundKey, trim } from '../draw/surfaces.mjs';
 import {
-  at, blurred, circle, clipped, ellipse, innerShadowed, linear, radial, rect, shadowed, stroke,
+  at,
+  blurred,
+  circle,
+  clipped,
+  ellipse,
+  innerShadowed,
+  linear,
+  radial,
+  rect,
+  shadowed,
+  stroke,
 } from '../draw/svg.mjs';
 import { text } from '../draw/text.mjs';
 import { miniatureWheel } from './wheel/face.mjs';
@@ -22,12 +32,23 @@ function playButton() {
     rays(180, 146, 122, '#d9ffb0', { count: 20, opacity: 0.4 }),
     circle(180, 146, 126, stroke(BRASS, 7)),
     circle(180, 146, 116, stroke('#f7cf5c', 1, { opacity: 0.5 })),
-    fan(180, 114, 88, aces.map((name) => ['A', name]), 21, 1.2),
-    chipPile(62, 228, 31, 6, '#c4262e'), chipPile(102, 236, 29, 4, '#23252e'),
-    coinPile(298, 228, 30, 6), coinPile(258, 236, 28, 4),
+    fan(
+      180,
+      114,
+      88,
+      aces.map((name) => ['A', name]),
+      21,
+      1.2,
+    ),
+    chipPile(72, 222, 29, 6, '#c4262e'),
+    chipPile(110, 232, 27, 4, '#23252e'),
+    coinPile(288, 222, 29, 6),
+    coinPile(250, 232, 27, 4),
     jewelSpade(180, 181, 84),
     enamel(box(30, 224, 300, 76, 38), RAMPS.green, { rim: 5, depth: 8, shine: 0.2 }),
-    sparkle(156, 162, 24), sparkle(316, 180, 24), sparkle(62, 230, 20),
+    sparkle(156, 162, 24),
+    sparkle(308, 174, 24),
+    sparkle(62, 230, 20),
   ];
 }
 
@@ -36,12 +57,14 @@ function tile(ramp, scene) {
   const shape = boxIn(TILE, 4, 20);
   return [
     panel(shape, { depth: 4 }),
-    clipped(shape.inset(2, '#000'),
+    clipped(
+      shape.inset(2, '#000'),
       rect(0, 0, 234, 114, 0, radial(ramp, [0.5, 0.55, 0.75])),
       rays(117, 72, 150, '#fff', { count: 18, opacity: 0.22 }),
       scene,
       shadowed(rect(0, 112, 234, 56, 0, linear(['#3a0f19', '#1a060b'])), { dy: -2, blur: 3, opacity: 0.6 }),
-      rect(0, 111, 234, 2.4, 0, BRASS)),
+      rect(0, 111, 234, 2.4, 0, BRASS),
+    ),
     trim(shape, 4),
   ];
 }
@@ -52,25 +75,42 @@ const cardTable = () => [
   ellipse(117, 70, 98, 38, { fill: linear(['#9a5a2c', '#5a2c12']), stroke: '#2a1208' }),
   innerShadowed(ellipse(117, 68, 85, 29, radial(['#43c06c', '#14753c']))),
   ellipse(117, 68, 85, 29, stroke(BRASS, 2)),
-  chipPile(60, 76, 15, 5, '#c4262e'), chipPile(78, 86, 14, 2, '#23252e'),
-  chipPile(175, 76, 15, 6, '#1f5fb0'), chipPile(157, 86, 14, 3, '#c4262e'),
-  playingCard(101, 50, 42, null, -16), playingCard(130, 48, 42, ['A', 'spade'], 12),
+  chipPile(60, 76, 15, 5, '#c4262e'),
+  chipPile(78, 86, 14, 2, '#23252e'),
+  chipPile(175, 76, 15, 6, '#1f5fb0'),
+  chipPile(157, 86, 14, 3, '#c4262e'),
+  playingCard(101, 50, 42, null, -16),
+  playingCard(130, 48, 42, ['A', 'spade'], 12),
 ];
 
 const freeCoins = () => [
   halo(117, 70, 80, '#ffd75e', 0.7),
-  coinPile(66, 104, 23, 8), coinPile(168, 104, 23, 10), coinPile(38, 113, 22, 4), coinPile(198, 113, 22, 5),
+  coinPile(66, 104, 23, 8),
+  coinPile(168, 104, 23, 10),
+  coinPile(38, 113, 22, 4),
+  coinPile(198, 113, 22, 5),
   at(117, 56, videoSign(0, 0, 80), { rotate: -7 }),
-  coin(86, 98, 17), coin(146, 97, 19), coin(116, 104, 15),
-  sparkle(186, 32, 22), sparkle(48, 44, 18), sparkle(160, 84, 14),
+  coin(86, 98, 17),
+  coin(146, 97, 19),
+  coin(116, 104, 15),
+  sparkle(186, 32, 22),
+  sparkle(48, 44, 18),
+  sparkle(160, 84, 14),
 ];
 
 // Each caption is shown at a fixed height or width; the canvases differ so that the letters come out alike.
 // The names end in the language's code: 1 English, 2 Turkish.
 function captions(res) {
-  const caption = (name, words, size, style) => res.picture(name, size,
-    shadowed(text(words, size[0] / 2, size[1] / 2, { spacing: 0.03, maxWidth: size[0] - 8, ...style }), { dy: 1, blur: 0.7 }),
-    MAIN);
+  const caption = (name, words, size, style) =>
+    res.picture(
+      name,
+      size,
+      shadowed(text(words, size[0] / 2, size[1] / 2, { spacing: 0.03, maxWidth: size[0] - 8, ...style }), {
+        dy: 1,
+        blur: 0.7,
+      }),
+      MAIN,
+    );
   const onTile = { size: 22, fill: linear(['#fffbe0', '#ffd868']) };
   const onPlate = { size: 36, fill: linear(['#ffffff', '#eaffd9']), edge: '#0b4a1e', edgeWidth: 1.8, spacing: 0 };
   caption('select_tables_text_1.png', 'TABLES', [200, 24], onTile);
@@ -88,11 +128,23 @@ export default function mainMenu(res) {
   captions(res);
 
   // The two tabs grow out of the screen's edges.
-  res.picture('wheel_icon.png', [80, 73.5],
-    [enamel(box(-40, 2, 117, 68, 34), RAMPS.wine), shadowed(miniatureWheel(42, 36, 27))], MAIN);
-  res.picture('market_icon.png', [80, 65],
-    [enamel(box(3, 2, 117, 60, 30), RAMPS.wine), shadowed(emoji('shopping-bags', 41, 31, 44))], MAIN);
+  res.picture(
+    'wheel_icon.png',
+    [80, 73.5],
+    [enamel(box(-40, 2, 117, 68, 34), RAMPS.wine), shadowed(miniatureWheel(42, 36, 27))],
+    MAIN,
+  );
+  res.picture(
+    'market_icon.png',
+    [80, 65],
+    [enamel(box(3, 2, 117, 60, 30), RAMPS.wine), shadowed(emoji('shopping-bags', 41, 31, 44))],
+    MAIN,
+  );
   res.picture('wheel_button_notif.png', [40, 40], at(4, 4.5, roundKey(32, RAMPS.red, '')), MAIN);
-  res.picture('gift_icon.png', [90, 90],
-    [halo(45, 47, 43, '#ffc83d', 0.55), shadowed(emoji('wrapped-gift', 45, 45, 74)), sparkle(76, 20, 18)], MAIN);
+  res.picture(
+    'gift_icon.png',
+    [90, 90],
+    [halo(45, 47, 43, '#ffc83d', 0.55), shadowed(emoji('wrapped-gift', 45, 45, 74)), sparkle(76, 20, 18)],
+    MAIN,
+  );
 }

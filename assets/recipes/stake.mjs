@@ -20,12 +20,19 @@ function section(size, titleY) {
 const groove = (shape) => well(shape, ['#050203', '#1d0c10']) + trim(shape, 2);
 const filling = (shape, ramp) => [
   shape.inset(4, linear(ramp)),
-  clipped(shape.inset(5.5, '#000'), rect(shape.x, shape.y, shape.width, shape.height * 0.46, 0, { fill: '#fff', opacity: 0.3 })),
+  clipped(
+    shape.inset(5.5, '#000'),
+    rect(shape.x, shape.y, shape.width, shape.height * 0.46, 0, { fill: '#fff', opacity: 0.3 }),
+  ),
 ];
 
 /** A fader's knob, drawn 80 by 62. It has no round part, because every slider squeezes it differently. */
 const knob = () => [
-  shadowed(rect(6, 4, 68, 51, 17, { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 1.5 }), { dy: 2.5, blur: 2, opacity: 0.7 }),
+  shadowed(rect(6, 4, 68, 51, 17, { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 1.5 }), {
+    dy: 2.5,
+    blur: 2,
+    opacity: 0.7,
+  }),
   rect(12, 9, 56, 41, 12, { fill: linear(RAMPS.gold), stroke: '#a8650e', strokeWidth: 1 }),
   times(3, (i) => path(`M${28 + i * 12} 20v19`, stroke('#8a4d08', 4))),
 ];
@@ -42,7 +49,9 @@ function sliders(res) {
   // The frames of the same names are the experience bar of the result screens.
   const bar = box(1, 1, 398, 28, 14);
   res.picture('room_bet_bar.png', [400, 30], groove(bar), { sheet: ['win', 'lose'] });
-  res.picture('room_bet_bar3.png', [400, 30], filling(bar, ['#9be85a', '#43b02f', '#22801e']), { sheet: ['win', 'lose'] });
+  res.picture('room_bet_bar3.png', [400, 30], filling(bar, ['#9be85a', '#43b02f', '#22801e']), {
+    sheet: ['win', 'lose'],
+  });
 }
 
 export default function stake(res) {
@@ -52,10 +61,24 @@ export default function stake(res) {
   const target = box(5, 8, 100, 86);
   res.picture('room_score_button1.png', [110, 110], raisedKey(target, RAMPS.wine, 7), BET);
   res.picture('room_score_button2.png', [110, 110], raisedKey(target, ['#fff0a8', '#fbd25a', '#eeb035'], 7), BET);
-  res.picture('play_icon.png', [135, 135], [
-    fan(66, 60, 60, [['K', 'heart'], ['A', 'spade']], 26),
-    shadowed([chipPile(40, 116, 23, 4, '#c4262e'), chipPile(78, 120, 22, 2, '#23252e')]),
-  ], BET);
+  res.picture(
+    'play_icon.png',
+    [135, 135],
+    [
+      fan(
+        66,
+        60,
+        60,
+        [
+          ['K', 'heart'],
+          ['A', 'spade'],
+        ],
+        26,
+      ),
+      shadowed([chipPile(40, 116, 23, 4, '#c4262e'), chipPile(78, 120, 22, 2, '#23252e')]),
+    ],
+    BET,
+  );
 
   res.picture('active_button.png', [351, 50], enamel(boxIn([351, 50]), RAMPS.amber), FILE);
   res.picture('passive_button.png', [351, 50], panel(boxIn([351, 50]), { ramp: RAMPS.night }), FILE);

@@ -19,7 +19,13 @@ function pointer() {
 function spotlight() {
   const shape = sector(HUB_RADIUS + 2, FIELD_RADIUS - 2);
   return at(50, FIELD_RADIUS, [
-    path(shape, linear([[0, '#ffe9a0', 0.2], [1, '#ffe9a0', 0.04]])),
+    path(
+      shape,
+      linear([
+        [0, '#ffe9a0', 0.2],
+        [1, '#ffe9a0', 0.04],
+      ]),
+    ),
     glowing(path(shape, stroke('#fff6cf', 3)), '#ffb52e', 3),
   ]);
 }
@@ -32,10 +38,16 @@ export default function wheel(res) {
   res.picture('wheel_bttn_bg.png', [340, 90], panel(boxIn([340, 90], 2, 45), { ramp: RAMPS.night }), sheet);
 
   const size = [320, 70];
-  const button = (name, ramp, icon) => res.picture(name, size, [
-    enamel(boxIn(size, 1, 35), ramp, { rim: 1.5, depth: 0, shine: 0.4 }),
-    glyph(icon, 32, 35, 28, { fill: '#6b3a0c' }),
-  ], sheet);
+  const button = (name, ramp, icon) =>
+    res.picture(
+      name,
+      size,
+      [
+        enamel(boxIn(size, 1, 35), ramp, { rim: 1.5, depth: 0, shine: 0.4 }),
+        glyph(icon, 32, 35, 28, { fill: '#6b3a0c' }),
+      ],
+      sheet,
+    );
   button('wheel_bttn_unpressed.png', ['#ffe98a', '#fbc63c', '#eb9c1e'], 'arrows-clockwise');
   button('wheel_bttn_time.png', ['#f1e4c4', '#dcc79a', '#c2a873'], 'timer');
   button('whee_bttn_adv.png', ['#ffdfa0', '#ffb64d', '#f08f2a'], 'film-slate');
