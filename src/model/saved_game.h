@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/trumps.h"
+
+// A match in progress, as plain data, as JSON text and as a file.
+//
+//   To save:    writeSavedGame(game.save(table))
+//   To resume:  readSavedGame, savedGameFile::reset, Spades::playTheGame, Game::prepareResume
+
+namespace spades {
+
+/// What the table itself keeps in the document.
+struct SavedTable {
+    bool gameIsInBiddingMode = false;
+    bool PassCardsPutBelow = true;
+    /// The avatars of seats 0 to 2, each below `kAvatarCount`.
+    std::array<int, kBotSeats.size()> botPictureIndexes{};
+    /// Free looks at the played tricks; never read back as more than 1.
+    int watchSeeLeft = 1;
+};
+
+struct SavedSeat {
+    PlayerState state;
+    enumPlayerType playerType = enumPlayerType::any;
+    /// A computer seat's knowledge.
+    std::optional<BotTrackingState> tracking;
+    std::vector<Card> hand;
+};
+
+struct SavedGameDocument {
+    SavedTable table;
+    GameState state;
+    bool spadesBrokenPending = false;
+    bool spadesAnimationShown = false;
+    std::vector<Card> currentTrick;
+    std::array<SavedSeat, kSeats> seats;
+    std::vector<Card> stock;
+    std::vector<Card> drawnCards;
+    bool needsInit = false;
+    /// Not in the text: the reader tells it from the cards.
+    Trumps trumps{};
+
+    [[nodiscard]] bool solo() const { return seats[0].playerType == enumPlayerType::ruleBasedSingle; }
+};
+
+[[nodiscard]] std::string printSavedGame(const SavedGameDocument& document);
+/// Takes any text. Gives a document from which play can safely go on, or nothing, with the reason in the log.
+[[nodiscard]] std::optional<SavedGameDocument> parseSavedGame(std::string_view text);
+/// Whether a text claims to be a whole saved match. `parseSavedGame` may still refuse it.
+[[nodiscard]] bool looksLikeSavedGame(std::string_view text);
+
+/// The test at start-up: does the file hold something to resume?
+[[nodiscard]] bool hasSavedGame();
+/// False when the file could not be written.
+[[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
+/// Nothing when there is no match in the file, or a damaged one. The file stays as it is.
+[[nodiscard]] std::optional<SavedGameDocument> readSavedGame();
+
+}  // namespace spades
