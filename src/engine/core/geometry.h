@@ -50,10 +50,17 @@ struct Rect {
     [[nodiscard]] constexpr float bottom() const { return origin.y; }
     [[nodiscard]] constexpr float top() const { return origin.y + size.height; }
     [[nodiscard]] constexpr Vec2 middle() const { return origin + size.middle(); }
+    /// Larger by `margin` on every side.
+    [[nodiscard]] constexpr Rect grown(float margin) const {
+        return {origin - Vec2{margin, margin}, {size.width + 2 * margin, size.height + 2 * margin}};
+    }
 
     /// The edges belong to the rectangle.
     [[nodiscard]] constexpr bool contains(Vec2 p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
+    }
+    [[nodiscard]] constexpr bool encloses(const Rect& inner) const {
+        return inner.left() >= left() && inner.right() <= right() && inner.bottom() >= bottom() && inner.top() <= top();
     }
     [[nodiscard]] constexpr bool intersects(const Rect& other) const {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
@@ -76,6 +83,12 @@ struct Transform {
     [[nodiscard]] Rect apply(const Rect& rect) const;
     /// A map that flattens the plane has no inverse: the result then sends every point to one inside no rectangle.
     [[nodiscard]] Transform inverse() const;
+
+    /// Whether it keeps horizontals horizontal and verticals vertical, but for rounding.
+    [[nodiscard]] bool isUpright() const {
+        constexpr float kSlope = 1e-4f;
+        return std::abs(xAxis.y) <= kSlope * std::abs(xAxis.x) && std::abs(yAxis.x) <= kSlope * std::abs(yAxis.y);
+    }
 
     /// `inner` first, then `outer`.
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {

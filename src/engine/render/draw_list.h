@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Mesh;
+
 /// One frame as the nodes describe it, back to front, before any of it goes to GL. It is filled anew for each frame and
 /// keeps its memory. What is transparent, off screen or clipped away is dropped as it comes.
 ///
@@ -23,6 +25,8 @@ public:
 
     /// `picture` stretched over `rect` and multiplied by `tint`.
     void addPicture(const Picture& picture, const Transform& transform, const Rect& rect, Color tint);
+    /// The same for a picture that fades out before its edges, as glyphs and sparks do, which spares smoothing them.
+    void addSoftPicture(const Picture& picture, const Transform& transform, const Rect& rect, Color tint);
     void addGradient(const Transform& transform, const Rect& rect, Color bottom, Color top);
 
     /// Until the matching `popClip`, only what lies inside `rect` is drawn. Clips nest.
@@ -34,6 +38,15 @@ public:
     /// False when nothing inside `rect` could be seen, so that a node can save itself the work.
     [[nodiscard]] bool isInSight(const Transform& transform, const Rect& rect) const;
     [[nodiscard]] int drawCalls() const;
+
+    /// From points on the screen to pixels of the frame, counted from its lower-left corner.
+    [[nodiscard]] const Transform& pointsToPixels() const;
+    /// The finished frame.
+    [[nodiscard]] const Mesh& mesh() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

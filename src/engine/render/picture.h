@@ -14,6 +14,8 @@ struct Picture {
     std::shared_ptr<Texture> texture;
     /// Counted from the texture's top-left corner.
     Rect pixels;
+    /// Which of the texture's pictures this is.
+    std::size_t region = 0;
 };
 
 /// How the game names a picture. One name can be both a frame and a file, so it always says which it means.
