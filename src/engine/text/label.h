@@ -22,6 +22,9 @@ public:
     void setBox(Size box);
     /// The same as a box of that width and a free height.
     void setLineWidth(float width) { setBox({width, 0}); }
+    /// The same as a box of that size.
+    void setSize(Size size) override { setBox(size); }
+    /// 0 for an empty text.
     [[nodiscard]] int lineCount() const;
 
     void setOutline(Color color, float width);
@@ -38,6 +41,12 @@ public:
 
 protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;
+
+private:
+    void layOutAgain();
+
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 [[nodiscard]] inline std::unique_ptr<Label> label(std::string text, TextStyle style) {
