@@ -29,6 +29,7 @@ public:
     [[nodiscard]] float musicVolume() const;
     void stopMusic();
 
+    /// Holds the effects that are playing; those started meanwhile are not heard. A long pause ends them.
     void pause();
     void resume();
 

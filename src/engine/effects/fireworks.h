@@ -35,6 +35,7 @@ struct FireworksSettings {
 };
 
 /// Emits particles from its position without end. They live in its own space, so its scale and rotation apply to them.
+/// A spark's colours give its hue and its alpha; it always shines at full brightness.
 class Fireworks : public Node {
 public:
     explicit Fireworks(FireworksSettings settings);
@@ -44,6 +45,25 @@ public:
 
 protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;
+    void animate(float seconds) override;
+
+private:
+    struct Particle {
+        Vec2 velocity;
+        float age = 0;
+        float life = 0;
+        float size = 0;
+        ColorF startColor;
+        ColorF endColor;
+    };
+
+    [[nodiscard]] Particle emit(float age) const;
+
+    FireworksSettings settings_;
+    std::shared_ptr<const Picture> picture_;
+    std::vector<Particle> particles_;
+    /// The part of a particle that is due but not yet emitted.
+    float owed_ = 0;
 };
 
 }  // namespace engine
