@@ -23,13 +23,18 @@ void arrange(Node* node, Vec2 position, Size size, float seconds) {
         run_action(node, act::spawn(act::scaleTo(seconds, node->scaleFor(size)), act::moveTo(seconds, position)));
         return;
     }
-    node->stopAction(layoutActionTag);
     node->scaleTo(size);
-    node->setPosition(position);
+    arrange(node, position, 0);
 }
 
-void glide(Node* node, Vec2 position) {
-    run_action(node, act::moveTo(kLayoutSeconds, position));
+void arrange(Node* node, Vec2 position, float seconds) {
+    if (!node) return;
+    if (seconds > 0) {
+        run_action(node, act::moveTo(seconds, position));
+        return;
+    }
+    node->stopAction(layoutActionTag);
+    node->setPosition(position);
 }
 
 void put(Node* node, Vec2 position) {

@@ -19,13 +19,16 @@ void run_action(engine::Node* node, engine::Action action, int tag = layoutActio
 
 /// Moves a node to `position` and scales it to `size` in `seconds`, as a layout action; with 0 seconds, at once.
 void arrange(engine::Node* node, engine::Vec2 position, engine::Size size, float seconds);
+/// The same without scaling.
+void arrange(engine::Node* node, engine::Vec2 position, float seconds);
 
 /// The usual step of a layout: `arrange` in 0.2 seconds.
 inline void glide(engine::Node* node, engine::Vec2 position, engine::Size size) {
     arrange(node, position, size, kLayoutSeconds);
 }
-/// The same without scaling.
-void glide(engine::Node* node, engine::Vec2 position);
+inline void glide(engine::Node* node, engine::Vec2 position) {
+    arrange(node, position, kLayoutSeconds);
+}
 
 /// Sets the position at once.
 void put(engine::Node* node, engine::Vec2 position);
