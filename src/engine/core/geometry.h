@@ -45,6 +45,8 @@ struct Rect {
     Vec2 origin;
     Size size;
 
+    [[nodiscard]] static constexpr Rect around(Vec2 middle, Size size) { return {middle - size.middle(), size}; }
+
     [[nodiscard]] constexpr float left() const { return origin.x; }
     [[nodiscard]] constexpr float right() const { return origin.x + size.width; }
     [[nodiscard]] constexpr float bottom() const { return origin.y; }

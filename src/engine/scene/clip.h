@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/picture.h"
+#include "engine/scene/held_picture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -11,6 +11,13 @@ public:
     explicit Clip(Size size);
     /// Lets through what lies where the mask's alpha is above `threshold`. Without the picture it clips to its box.
     Clip(Size size, const PictureName& mask, float threshold);
+
+protected:
+    void drawSubtree(DrawList& list, const Transform& transform, Color tint) override;
+
+private:
+    HeldPicture mask_;
+    float threshold_ = 0;
 };
 
 }  // namespace engine

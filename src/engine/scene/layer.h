@@ -30,6 +30,10 @@ public:
 
 protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;
+
+private:
+    Color top_;
+    Color bottom_;
 };
 
 [[nodiscard]] inline std::unique_ptr<ColorLayer> colorLayer(Color fill = kTransparent) {

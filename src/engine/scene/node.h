@@ -173,13 +173,17 @@ protected:
 
     /// The node is about to be removed, by itself or with an ancestor. All is still alive.
     virtual void leaving();
+    virtual void childResized(const Node& child);
 
     /// Has the position stand for the lower-left corner, whatever the anchor.
     void placeByCorner() { placedByCorner_ = true; }
     /// Has a child follow this node's global z, as one of its own pictures.
     static void makePart(Node& child) { child.isPart_ = true; }
+    /// Adds `z` to the global z at which this node, and all that is added below it from now on, is drawn.
+    void liftSubtree(float z) { lift_ = z; }
 
 private:
+    friend class PausedActions;
     friend class Schedule;
     friend class SceneRoot;
 
@@ -208,6 +212,7 @@ private:
     int tag_ = kNoTag;
     int z_ = 0;
     float globalZ_ = 0;
+    float lift_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;

@@ -14,7 +14,13 @@ public:
     ~PausedActions();
 
     void resume();
-    [[nodiscard]] const std::vector<Handle<Node>>& nodes() const;
+    [[nodiscard]] const std::vector<Handle<Node>>& nodes() const { return nodes_; }
+
+private:
+    friend PausedActions pauseAllActions();
+
+    int id_ = 0;
+    std::vector<Handle<Node>> nodes_;
 };
 
 /// Pauses every action of the scene that is under way. Timers go on, and so do actions started later. An action caught

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/picture.h"
+#include "engine/scene/held_picture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,10 +14,13 @@ public:
 
     /// Shows another picture, and takes its size. A missing one changes nothing and gives false.
     bool setPicture(const PictureName& name);
-    [[nodiscard]] const PictureName& pictureName() const;
+    [[nodiscard]] const PictureName& pictureName() const { return picture_.name(); }
 
 protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;
+
+private:
+    HeldPicture picture_;
 };
 
 /// Null when there is no such picture.

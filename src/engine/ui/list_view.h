@@ -13,12 +13,16 @@ public:
 
     /// Appends an empty item of that size, to be filled by the caller.
     Node* addItem(std::string name, Size size);
-    [[nodiscard]] const std::vector<Node*>& items() const;
+    [[nodiscard]] const std::vector<Node*>& items() const { return items_; }
 
     /// Stacks the items; call it after adding or resizing any, and after resizing the list. Shows the top.
     void layOutItems();
     /// Scrolls at once so that the item's bottom edge meets the view's, or as near as the ends allow.
     void jumpToItem(int index);
+
+private:
+    float margin_;
+    std::vector<Node*> items_;
 };
 
 }  // namespace engine

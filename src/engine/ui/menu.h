@@ -9,10 +9,13 @@ namespace engine {
 /// beside the items is not its business.
 class Menu : public Layer {
 public:
-    Menu();
+    Menu() { setCascades(true); }
 
-    [[nodiscard]] bool isEnabled() const;
-    void setEnabled(bool enabled);
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+private:
+    bool enabled_ = true;
 };
 
 [[nodiscard]] inline std::unique_ptr<Menu> menu() {

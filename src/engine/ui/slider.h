@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/picture.h"
+#include "engine/scene/held_picture.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -21,15 +21,30 @@ class Slider : public Widget {
 public:
     explicit Slider(const SliderPictures& pictures);
 
-    [[nodiscard]] int percent() const;
+    [[nodiscard]] int percent() const { return percent_; }
     /// Clamped, and not reported.
     void setPercent(int percent);
-    [[nodiscard]] int maxPercent() const;
+    [[nodiscard]] int maxPercent() const { return maxPercent_; }
     /// 100 at first.
     void setMaxPercent(int maxPercent);
 
     /// Called when the finger has changed the percent.
-    void onChange(std::function<void()> callback);
+    void onChange(std::function<void()> callback) { onChange_ = std::move(callback); }
+
+protected:
+    [[nodiscard]] bool isHit(Vec2 screenPoint) const override;
+    void follow(TouchPhase phase, const Touch& touch) override;
+    [[nodiscard]] bool keepsDrags() const override { return true; }
+    void draw(DrawList& list, const Transform& transform, Color tint) override;
+
+private:
+    HeldPicture bar_;
+    HeldPicture thumb_;
+    HeldPicture progress_;
+    std::function<void()> onChange_;
+    int percent_ = 0;
+    int maxPercent_ = 100;
+    bool held_ = false;
 };
 
 }  // namespace engine
