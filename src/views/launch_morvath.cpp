@@ -1,0 +1,42 @@
+#include "views/launch_morvath.h"
+
+#include "engine/ui/button.h"
+
+namespace spades {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kExitSide = 60;
+constexpr float kExitMargin = 10;
+
+}  // namespace
+
+LaunchMorvath::LaunchMorvath(Callback callback) : DialogNode(std::move(callback)) {
+    setName(kName);
+    initGUI();
+}
+
+void LaunchMorvath::initGUI() {
+    const auto [w, h] = size();
+    add(gradientLayer(), {.size = size(), .opacity = 204});
+
+    if (Node* picture = add(sprite(file(isWideScreen() ? "morvath_h.png" : "morvath_v.png")),
+                            {.name = "picture", .at = size().middle()})) {
+        isWideScreen() ? picture->scaleToHeight(h) : picture->scaleToWidth(w);
+        pictureArea_ = picture->bounds();
+    }
+    if (Node* exit = add(button(file("morvath_exit.png"), [this] { buttonClicked(kClose); }),
+                         {.name = "exit", .anchor = anchor::kTopRight, .at = {w - kExitMargin, h - kExitMargin}})) {
+        exit->scaleToWidth(kExitSide);
+    }
+}
+
+void LaunchMorvath::released(Vec2 location) {
+    const Rect exitCorner{{size().width - kExitMargin - kExitSide, size().height - kExitMargin - kExitSide},
+                          {kExitSide, kExitSide}};
+    buttonClicked(pictureArea_.contains(location) && !exitCorner.contains(location) ? kOpenGame : kClose);
+}
+
+}  // namespace spades

@@ -1,0 +1,39 @@
+#include "views/vund_base_layer.h"
+
+namespace spades {
+
+using namespace engine;
+
+Rect contentRectFor(Size visible) {
+    constexpr float kAspect = 1.5f;
+    const auto [w, h] = visible;
+    if (visible.isLandscape() && w / h < kAspect) return {{0, (h - w / kAspect) / 2}, {w, w / kAspect}};
+    if (!visible.isLandscape() && h / w < kAspect) return {{(w - h / kAspect) / 2, 0}, {h / kAspect, h}};
+    return {{}, visible};
+}
+
+VundBaseLayer::VundBaseLayer() {
+    applicationHasNewRotation();
+    onTouch({});
+}
+
+void VundBaseLayer::applicationHasNewRotation() {
+    const Size visible = visibleSize();
+    setSize(visible);
+    isLandscape = visible.isLandscape();
+    contentRect = contentRectFor(visible);
+}
+
+void VundBaseLayer::resize() {
+    applicationHasNewRotation();
+    layOut(true);
+}
+
+void VundBaseLayer::takeBackKey(std::function<void()> action) {
+    onBackKey([action = std::move(action)] {
+        action();
+        return true;
+    });
+}
+
+}  // namespace spades
