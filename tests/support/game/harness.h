@@ -62,7 +62,10 @@ public:
     /// Long enough for a layout to glide into place.
     void settle() { wait(0.35); }
 
-    /// Whether an analytics event with that action has been sent, and how often.
+    /// Jumps the list that holds the node at `path` until the node is as near its middle as can be.
+    void scrollTo(std::string_view path);
+
+    /// How often an analytics event with that action has been sent.
     [[nodiscard]] int eventCount(std::string_view action) const;
     /// Hides a resource, sheet frame or text from the report: the test has taken it away on purpose.
     void allowMissing(std::string name) { allowedMissing_.push_back(std::move(name)); }

@@ -1,0 +1,45 @@
+#include "app/splash_scene.h"
+
+#include "model/saved_game.h"
+#include "services/core/file_storage.h"
+#include "services/core/reminders.h"
+#include "services/services.h"
+#include "services/sheets.h"
+
+namespace spades {
+
+using namespace engine;
+
+std::unique_ptr<Screen> SplashScene::createScene(Navigator& navigator) {
+    return std::make_unique<SplashScene>(navigator);
+}
+
+SplashScene::SplashScene(Navigator& navigator) : Screen("SplashScene", navigator) {
+    const Size visible = visibleSize();
+    const char* picture = visible.isLandscape() ? "backgrounds/logo_hori.png" : "backgrounds/logo_vert.png";
+    if (Node* logo = add(sprite(file(picture)), {.name = "logo", .at = visible.middle()})) {
+        logo->setSize(logo->size() * (visible.width / 2 / logo->size().width));
+    }
+    after(0.5f, "GoToMainMenuScene", [this] { GoToMainMenuScene(); });
+}
+
+void SplashScene::GoToMainMenuScene() {
+    Operations::ImageFileAdd("common-1.plist");
+    // Keeps a memory clean-up away until the first screen's sheet has been loaded.
+    ThirdPartyManager::setImageFileIsInProgress(true);
+    CoreServices::createSettings();
+    settings().notification.get() ? reminderNotifications::armReturns() : reminderNotifications::cancelReturns();
+    SoundManager::preloadSounds();
+    ThirdPartyManager::preload();
+
+    if (hasSavedGame()) {
+        Operations::ImageFileAdd("game-1.plist");
+        navigator().openSavedTable();
+    } else {
+        savedGameFile::reset();
+        Operations::ImageFileAdd("main.plist");
+        navigator().openMainMenu(true);
+    }
+}
+
+}  // namespace spades
