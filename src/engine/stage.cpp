@@ -136,8 +136,8 @@ std::optional<double> Stage::idleTime() const {
     double idle = kNever;
     if (!state.scheduler.isStopped()) {
         idle = state.nextScene || !platform().mainQueue.empty() ? 0 : state.scheduler.idleTime();
-        if (state.audioIsBusy) idle = std::min(idle, kAudioPollSeconds);
     }
+    if (state.audioIsBusy) idle = std::min(idle, kAudioPollSeconds);
     if (store().hasUncommittedWrites()) idle = std::min(idle, state.storeIsFailing ? kStoreRetrySeconds : 0);
     return idle == kNever ? std::nullopt : std::optional(idle);
 }
