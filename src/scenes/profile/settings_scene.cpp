@@ -129,7 +129,7 @@ void SettingsScene::touchEnded(const Touch& touch) {
 
 void SettingsScene::refresh() {
     rows_->refresh();
-    trumpPicture_->setPicture(trumpsPicture(storedTrumps()));
+    trumpPicture_->setPicture(trumpsPicture(chosenVariant()));
     if (trumpBox) trumpBox->refresh();
 }
 

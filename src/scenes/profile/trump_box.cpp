@@ -13,7 +13,7 @@ PictureName trumpsPicture(int variant) {
     return file("trumps" + std::to_string(variant) + ".png");
 }
 
-int storedTrumps() {
+int chosenVariant() {
     return static_cast<int>(settings().settingTrumps());
 }
 
@@ -55,7 +55,7 @@ bool TrumpBox::touchEnded(const Touch& touch) {
 void TrumpBox::refresh() {
     for (int variant = 0; variant < kTrumpVariantCount; ++variant) {
         Sprite* mark = rows_[variant].mark;
-        if (mark) mark->setPicture(file(variant == storedTrumps() ? "combo_selected.png" : "combo_unselected.png"));
+        if (mark) mark->setPicture(file(variant == chosenVariant() ? "combo_selected.png" : "combo_unselected.png"));
     }
 }
 

@@ -9,7 +9,7 @@ namespace spades {
 
 /// Shows the top trumps of a variant, highest first.
 [[nodiscard]] engine::PictureName trumpsPicture(int variant);
-[[nodiscard]] int storedTrumps();
+[[nodiscard]] int chosenVariant();
 
 /// The drop-down list of the six trump variants.
 class TrumpBox final : public engine::Node {
