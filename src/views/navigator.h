@@ -2,7 +2,7 @@
 
 namespace spades {
 
-class ScoreLayer;
+struct ScoreLayer;
 
 /// The codes under "profileScreen" and "settingsScreen": where those two screens go back to.
 enum ReturnScreen : int { kReturnToMainMenu = 1, kReturnToBet = 2, kReturnToRooms = 5, kReturnToShop = 6 };

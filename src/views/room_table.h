@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "services/core/stored_keys.h"
+
 namespace spades {
 
 // One room in which a match can be played. From minBet to maxBet is always a whole number of steps.
@@ -13,8 +15,6 @@ struct RoomInfo {
     int maxBet;
     int betStep;
 };
-
-inline constexpr int kRoomCount = 24;
 
 // Indexed by the stored "selectedroom".
 // clang-format off

@@ -11,6 +11,7 @@ inline constexpr const char* kRegularFont = "fonts/Lato-Regular.woff";
 inline constexpr engine::Color kCream{254, 244, 219};
 inline constexpr engine::Color kPeach{251, 196, 157};
 inline constexpr engine::Color kTan{229, 175, 137};
+inline constexpr engine::Color kGrey{166, 166, 166};
 
 [[nodiscard]] inline engine::TextStyle heavy(float size, engine::Color color = engine::kWhite) {
     return {kHeavyFont, size, color};
