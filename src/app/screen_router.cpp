@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "scenes/profile/profile_scene.h"
 #include "scenes/profile/settings_scene.h"
+#include "scenes/table/game_scene.h"
 
 namespace spades {
 
@@ -28,9 +29,13 @@ void ScreenRouter::openOptions() {
     stage().replaceScene(SettingsScene::createScene(*this));
 }
 
-void ScreenRouter::openTable() {}
+void ScreenRouter::openTable() {
+    stage().replaceScene(GameSceneTavrin::createScene(*this));
+}
 
-void ScreenRouter::openSavedTable() {}
+void ScreenRouter::openSavedTable() {
+    stage().replaceScene(GameSceneTavrin::createForSavedGame(*this));
+}
 
 void ScreenRouter::openWin(const ScoreLayer&) {}
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "scenes/table/blind_nil_offer.h"
+#include "scenes/table/deal_again_button.h"
+#include "scenes/table/layer_switch.h"
+#include "scenes/table/player_boxes.h"
+
+namespace spades {
+
+/// One round of bids. An arrow walks round the table from the first player; the computer players bid as it reaches
+/// them, and the human is offered a blind nil and then the bid panel.
+class Bidding {
+public:
+    struct Hooks {
+        /// All four bids are in, and every seat knows them.
+        std::function<void()> ended;
+        std::function<void()> dealAgainPressed;
+    };
+
+    Bidding(const TableContext& table, PlayerBoxes& boxes, HandFan& fan, Hints& hints, const LayerSwitch& layers,
+            Hooks hooks);
+
+    /// Starts the round over a hand on which no seat has bid. A human who has seen the cards is offered no blind nil.
+    void start(bool cardsSeen = false);
+    /// Takes the panel away without a bid, before the hand is dealt again.
+    void closePanel();
+    void layOut();
+
+    /// Whether the bid panel is open.
+    [[nodiscard]] bool awaitsBid() const { return panel_ != nullptr; }
+    /// Null unless it is.
+    [[nodiscard]] DealAgainButton* dealAgainButton() const { return dealAgain_; }
+
+private:
+    using Steps = std::vector<engine::Action>;
+
+    /// The turns of the computer seats from `first` up to, but not including, `end`.
+    [[nodiscard]] Steps botTurns(int first, int end);
+    [[nodiscard]] engine::Action arrowTo(int seat);
+    [[nodiscard]] engine::Action pause() const;
+    void guessHowMany(int seat);
+
+    void askForBlindNil();
+    void BlindBidButtonClicked(BlindNilOffer::Choice choice);
+    /// Also turns the cards up.
+    void closeAskForBlindNil();
+    /// Opens the bid panel.
+    void passCards();
+    /// Takes the human's bid from the panel.
+    void exchangeCards(int bid);
+    void takeHumanBid(int bid, const std::string& event);
+    void confirmBid();
+
+    /// `kNobody` takes the arrow away and shares the bids.
+    void repositionTurnIndicator(int seat);
+    static constexpr int kNobody = -1;
+
+    const TableContext& table_;
+    PlayerBoxes& boxes_;
+    HandFan& fan_;
+    Hints& hints_;
+    const LayerSwitch& layers_;
+    Hooks hooks_;
+    engine::Handle<BlindNilOffer> offer_;
+    engine::Handle<BidPanel> panel_;
+    engine::Handle<DealAgainButton> dealAgain_;
+    int turnIndicatorSeat_ = kNobody;
+};
+
+}  // namespace spades

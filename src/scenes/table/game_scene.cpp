@@ -1,0 +1,239 @@
+#include "scenes/table/game_scene.h"
+
+#include "engine/actions/actions.h"
+#include "scenes/table/hand_end.h"
+#include "services/core/file_storage.h"
+#include "services/nodeutils.h"
+#include "services/sheets.h"
+#include "services/sound_manager.h"
+#include "services/third_party_manager.h"
+#include "views/text_styles.h"
+
+namespace spades {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kScoreFontSize = 17;
+
+/// Tells the deal whether this is the player's very first match, and returns that. A player who has won a hand before
+/// the mark was kept is no beginner.
+bool noteFirstGame() {
+    constexpr int kNeverStored = 25000;
+    const bool firstTable = keys::first_game.get() == 1;
+    if (firstTable) keys::first_game.set(0);
+    return settings().isFirstGame = firstTable && keys::NumberOfGamesWon.getOr(kNeverStored) == kNeverStored;
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> GameSceneTavrin::createScene(Navigator& navigator) {
+    return std::make_unique<GameSceneTavrin>(navigator, false);
+}
+
+std::unique_ptr<Screen> GameSceneTavrin::createForSavedGame(Navigator& navigator) {
+    return std::make_unique<GameSceneTavrin>(navigator, true);
+}
+
+GameSceneTavrin::GameSceneTavrin(Navigator& navigator, bool resumingGame)
+    : Screen("GameSceneTavrin", navigator), botPictureIndexes_(drawBotPictures(settings().settingAvatar())) {
+    keys::PCSC.set(0);
+    if (noteFirstGame()) hints_.hintDelay = Hints::kBeginnerDelay;
+    if (settings().settingHintMode() == 0) settings().showhint.set(false);
+    // Nobody should pay for a table that cannot be shown.
+    if (!backdrop_.hasRail()) settings().coin.add(static_cast<float>(settings().bid.get()));
+    announce();
+    setGameSpeed();
+    onTouch({.began = [this](Touch&) { return !layers_.layerIsOpen(); },
+             .ended = [this](Touch&) { hints_.recordTouchTime(); }});
+
+    drawLayout();
+    const auto startTheGameOnScreenInit = [this, resumingGame] { resumingGame ? loadSavedGame() : startTheGame(true); };
+    run(act::sequence(act::delay(kLayoutSeconds), act::call(startTheGameOnScreenInit)));
+}
+
+TableButtons::Commands GameSceneTavrin::buttonCommands() {
+    return {.score = [this] { scoreTable_.scoreStatistic(); },
+            .hint = [this] { hints_.showHint(Hints::Cause::button); }};
+}
+
+CardInput::Hooks GameSceneTavrin::inputHooks() {
+    return {.acceptsCard =
+                [this] { return play_.awaitsHumanCard() && !layers_.layerIsOpen() && !child("PlayedCardsLayerView"); },
+            .play = [this](CardNode& card) { return play_.playHumanCard(card); },
+            .touched = [this] { hints_.recordTouchTime(); }};
+}
+
+void GameSceneTavrin::announce() {
+    ThirdPartyManager::logScreen("Game Screen");
+    ThirdPartyManager::sendSourceOfAppLaunch();
+    table_.log("GAME_STARTED");
+    ThirdPartyManager::logEvent(kGameEvent, "GAME_BET_SCORE", table_.roomLabel(), settings().settingLosingScore());
+}
+
+void GameSceneTavrin::setGameSpeed() {
+    table_.speed = TableSpeed::of(settings().settingGameSpeed());
+}
+
+// Layout
+
+void GameSceneTavrin::requestLayout() {
+    if (tableBusy_ || phase_ == Phase::opening) {
+        after(1, "applicationHasNewRotation", [this] { applicationHasNewRotation(); });
+    } else {
+        applicationHasNewRotation();
+    }
+}
+
+void GameSceneTavrin::applicationHasNewRotation() {
+    table_.geometry = {visibleSize()};
+    drawLayout();
+}
+
+void GameSceneTavrin::drawLayout() {
+    backdrop_.layOut();
+    buttons_.layOut();
+    panels_.layOut();
+    if (!table_.hasMatch()) return;
+
+    boxes_.setPlayerBoxesLocations();
+    input_.dropSelection();
+    hints_.removeGlow();
+    fan_.arrangePositionsAfterPlay(true);
+    play_.layOut();
+    bidding_.layOut();
+    scoreTable_.layOut();
+    intermission_.layOut();
+}
+
+// From hand to hand
+
+void GameSceneTavrin::startTheGame(bool newMatch) {
+    table_.log("ROUND_STARTED");
+    if (newMatch) {
+        table_.spadesDriver.playTheGame(&play_, table_.soloMode);
+        for (const int seat : kBotSeats) table_.player(seat).name = botNames.at(botPictureIndexes_.at(seat));
+        boxes_.createPlayerBoxes(botPictureIndexes_, heavy(kScoreFontSize));
+    } else {
+        table_.game().playNewGame(false);
+        boxes_.shadeAll();
+        boxes_.showScores(false);
+    }
+    panels_.update();
+    phase_ = Phase::dealing;
+    fan_.deal(false, [this] { startBidding(); });
+}
+
+void GameSceneTavrin::startBidding() {
+    phase_ = Phase::bidding;
+    bidding_.start();
+}
+
+void GameSceneTavrin::startPlay() {
+    phase_ = Phase::playing;
+    play_.start();
+}
+
+void GameSceneTavrin::gameEnded() {
+    hints_.hintDelay = Hints::kUsualDelay;
+    hints_.setWaiting(false);
+    const HandResult result = settleHand(table_);
+    if (!result.gameOver) {
+        phase_ = Phase::betweenHands;
+        intermission_.offer();
+        scoreTable_.showScore(false);
+        return;
+    }
+
+    phase_ = Phase::leaving;
+    // The table's own sheet stays, for the next match.
+    Operations::ImageFileAdd(result.won ? "win.plist" : "lose.plist");
+    if (result.won) {
+        SoundManager::playSound(SoundNames::applause);
+        navigator().openWin(scoreRecord());
+    } else {
+        navigator().openLose(scoreRecord());
+    }
+}
+
+ScoreLayer GameSceneTavrin::scoreRecord() const {
+    const Game& game = table_.game();
+    ScoreLayer record{
+        .tricksHistory = game.tricksHistory, .bidsHistory = game.bidsHistory, .botPictureIndexes = botPictureIndexes_};
+    for (const int seat : kAllSeats) record.playerNames.at(seat) = table_.player(seat).getName();
+    return record;
+}
+
+void GameSceneTavrin::exitGame() {
+    ThirdPartyManager::logEvent(kGameEvent, "ROUND_EXIT", table_.roomLabel(), settings().playerXLevel.get(),
+                                {"", "", "", "", "", "", table_.hasMatch() ? table_.game().dealKind : ""});
+    table_.log("GAME_EXIT");
+    savedGameFile::reset();
+    setLosingScoreAfterFirstGame();
+    playClick();
+    leaveForMainMenu();
+}
+
+void GameSceneTavrin::leaveForMainMenu() {
+    phase_ = Phase::leaving;
+    Operations::ImageFileRemove("game-1.plist");
+    Operations::ImageFileAdd("main.plist");
+    navigator().openMainMenu(true);
+}
+
+// Saving and resuming
+
+void GameSceneTavrin::enterBackground() {
+    table_.log("GAME_SAVE_GAME_FROM_ENTERBACKGROUND");
+    saveGame();
+}
+
+void GameSceneTavrin::saveGame() {
+    if (tableBusy_) return;
+    table_.log("GAME_SAVE_GAME");
+    if (!table_.hasMatch()) {
+        table_.log("GAME_SAVE_GAME_ROUND_NULL");
+        return;
+    }
+    const bool beforePlay = phase_ == Phase::dealing || phase_ == Phase::bidding;
+    const SavedTable own{.gameIsInBiddingMode = beforePlay,
+                         .PassCardsPutBelow = !beforePlay,
+                         .botPictureIndexes = botPictureIndexes_,
+                         .watchSeeLeft = buttons_.watchSeeLeft};
+    if (writeSavedGame(table_.game().save(own))) table_.log("GAME_SAVE_GAME_ENDED");
+}
+
+void GameSceneTavrin::loadSavedGame() {
+    const auto giveUp = [this] {
+        table_.log("GAME_LOAD_SAVED_GAME_ERROR_HANDNONE");
+        leaveForMainMenu();
+    };
+    table_.log("GAME_LOAD_SAVED_GAME");
+    const std::optional<SavedGameDocument> document = readSavedGame();
+    savedGameFile::reset();
+    if (!document) return giveUp();
+
+    botPictureIndexes_ = document->table.botPictureIndexes;
+    buttons_.watchSeeLeft = document->table.watchSeeLeft;
+    table_.spadesDriver.playTheGame(&play_, *document);
+    const ResumePoint point = table_.game().prepareResume(document->table.gameIsInBiddingMode);
+    boxes_.createPlayerBoxes(botPictureIndexes_, regular(kScoreFontSize));
+    panels_.update();
+    fan_.printDeck(point != ResumePoint::bidding);
+
+    switch (point) {
+        case ResumePoint::nextHand: return startTheGame(false);
+        case ResumePoint::handEnd: return play_.spriteHided();
+        case ResumePoint::bidding: startBidding(); break;
+        case ResumePoint::play:
+            phase_ = Phase::playing;
+            fan_.arrangePositionsAfterPlay(true);
+            play_.resume();
+            break;
+    }
+    if (play_.botHadNoCard) return giveUp();
+    table_.log("GAME_LOAD_SAVED_GAME_ENDED");
+}
+
+}  // namespace spades

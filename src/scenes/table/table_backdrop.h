@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/table/table_context.h"
+
+namespace spades {
+
+/// The room's felt, the shadow round it, and the rail with the floor beneath it.
+class TableBackdrop {
+public:
+    explicit TableBackdrop(const TableContext& table);
+
+    void layOut();
+    /// False when the table's sprite sheet is missing.
+    [[nodiscard]] bool hasRail() const { return rail_ != nullptr; }
+
+private:
+    const TableContext& table_;
+    engine::Node* felt_;
+    engine::Node* shadow_;
+    engine::Node* floor_;
+    engine::Node* rail_;
+};
+
+}  // namespace spades

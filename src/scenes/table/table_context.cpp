@@ -1,0 +1,30 @@
+#include "scenes/table/table_context.h"
+
+#include "services/core/settings.h"
+#include "services/third_party_manager.h"
+
+namespace spades {
+
+TableContext::TableContext(Screen& table)
+    : scene(table),
+      geometry{engine::visibleSize()},
+      selectedRoom(keys::selectedroom.get()),
+      soloMode(keys::isSingleMode.get() == 1) {}
+
+void TableContext::log(const std::string& action) const {
+    ThirdPartyManager::logEvent(kGameEvent, action, roomLabel(), settings().playerXLevel.get());
+}
+
+std::string TableContext::roomLabel() const {
+    return Settings::getLevelName(selectedRoom);
+}
+
+bool videoIsAvailable() {
+    return ThirdPartyManager::isRewardedAdAvailableNow() || !ThirdPartyManager::isInitRewardedADone();
+}
+
+float randomFraction() {
+    return engine::platform().random.around(0.5f, 0.5f);
+}
+
+}  // namespace spades
