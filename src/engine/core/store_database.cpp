@@ -94,6 +94,7 @@ StringMap<StoredValue> StoreDatabase::load() {
         setAside();
     } else {
         log("The saved progress in {} cannot be opened ({}).", path_, error_);
+        unread_ = Unread::unknown;
     }
     return {};
 }
@@ -110,8 +111,20 @@ void StoreDatabase::setAside() {
     log("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.", error_, aside);
 }
 
+// A run that could not read the file has started afresh, and must not put that over the player's real progress.
+bool StoreDatabase::mayWrite() {
+    if (unread_ == Unread::progress || (!connection_ && !open())) return false;
+    if (unread_ == Unread::nothing) return true;
+
+    const auto values = readAll();
+    if (!values) return false;
+    unread_ = values->empty() ? Unread::nothing : Unread::progress;
+    if (unread_ == Unread::progress) error_ = "earlier progress is in the way; restart the game to load it";
+    return unread_ == Unread::nothing;
+}
+
 bool StoreDatabase::write(const StringMap<StoredValue>& values, const std::set<std::string, std::less<>>& keys) {
-    if ((!connection_ && !open()) || !execute("BEGIN")) return false;
+    if (!mayWrite() || !execute("BEGIN")) return false;
 
     const Statement put = prepare(connection_.get(), "INSERT OR REPLACE INTO store VALUES (?, ?)");
     bool written = put || succeeded(sqlite3_errcode(connection_.get()));

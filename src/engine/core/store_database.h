@@ -31,11 +31,14 @@ private:
     bool succeeded(int code);
     std::optional<StringMap<StoredValue>> readAll();
     void setAside();
+    bool mayWrite();
 
     std::string path_;
     std::unique_ptr<sqlite3, Close> connection_;
     std::string error_;
     bool damaged_ = false;
+    /// What the file held that `load` failed to read.
+    enum class Unread { nothing, unknown, progress } unread_ = Unread::nothing;
 };
 
 }  // namespace engine
