@@ -1,5 +1,7 @@
 #include "bots/classic_leads.h"
 
+#include <bit>
+
 namespace spades {
 namespace {
 
@@ -8,22 +10,28 @@ constexpr int kDiscardOffset = -14;
 /// The spades of the standard deck, whatever the variant.
 constexpr int kSpadesInDeck = 13;
 
-}  // namespace
+/// The values of one suit that are in the bot's hand or have been played, a bit each.
+using SeenValues = unsigned;
 
-CardValue ClassicLeads::topOf(Suit suit) const {
-    if (bot_.tracker.othersAreVoid(bot_.seat, suit)) return kTwo;
+/// The highest value up to the ace that has not been seen; 0 when there is none.
+CardValue topOf(SeenValues seen) {
     CardValue top = kAce;
-    while (top > kTwo && (findCard(bot_.hand(), suit, top) || game_.deck->findCard(suit, top))) --top;
+    while (top > kTwo && (seen & (1U << top)) != 0) --top;
     return top;
 }
 
+}  // namespace
+
 void ClassicLeads::MarkWinningCards() const {
     const Cards& hand = bot_.hand();
-    const bool noRuffsLeft = countOfSuit(game_.deck->stock, kSpades) + countOfSuit(hand, kSpades) == kSpadesInDeck;
+    std::array<SeenValues, kSuits> seen{};
+    for (const Card* card : hand) seen[card->suit] |= 1U << card->value;
+    for (const Card* card : game_.deck->stock) seen[card->suit] |= 1U << card->value;
+    const bool noRuffsLeft = std::popcount(seen[kSpades]) == kSpadesInDeck;
+
     for (const Suit suit : kAllSuits) {
         const Player::SuitRange run = Player::getSuitRange(suit, hand);
-        if (run.getRange() == 0) continue;
-        const CardValue top = topOf(suit);
+        const CardValue top = bot_.tracker.othersAreVoid(bot_.seat, suit) ? kTwo : topOf(seen[suit]);
         for (int left = run.getRange(); left > 0; --left) {
             Card& card = *hand[run.start + left - 1];
             if (card.value < top) {

@@ -51,8 +51,6 @@ public:
     [[nodiscard]] Suit LastSuitLed(int seat) const;
 
 private:
-    /// The highest value up to the ace that another seat may still hold; 0 when there is none.
-    [[nodiscard]] CardValue topOf(Suit suit) const;
     /// The top card of the highest run of `length` honours.
     [[nodiscard]] Card* honourRun(const Cards& cards, Suit suit, int length) const;
     [[nodiscard]] Card* leadFromShape(const Cards& playable) const;
