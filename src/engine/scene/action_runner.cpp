@@ -60,7 +60,7 @@ void ActionRunner::begin() {
 void ActionRunner::advance() {
     const Scheduler& time = scheduler();
     // By index, since a callback may add more.
-    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
         Entry& entry = *entries_[i];
         if (!entry.run.mayGoOn() || entry.startFrame == time.frameNumber()) continue;
         if (entry.action->advance(entry.run, time.now() - entry.startTime)) entry.run.stopped = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/sprite.h"
@@ -32,10 +33,10 @@ Node* lastShown(const std::vector<Node*>& nodes, Matches matches) {
 Node* findBelow(Node& top, std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::vector<Node*> nodes = top.subtree();
-    for (auto each = nodes.rbegin(); each != nodes.rend(); ++each) {
-        if (*each == &top || (*each)->name() != path.substr(0, slash)) continue;
-        if (slash == std::string_view::npos) return *each;
-        if (Node* found = findBelow(**each, path.substr(slash + 1))) return found;
+    for (Node* each : nodes | std::views::reverse) {
+        if (each == &top || each->name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return each;
+        if (Node* found = findBelow(*each, path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
