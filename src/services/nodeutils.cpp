@@ -37,6 +37,14 @@ void arrange(Node* node, Vec2 position, float seconds) {
     node->setPosition(position);
 }
 
+void glideToWidth(Node* node, Vec2 position, float width) {
+    if (node) glide(node, position, node->size() * node->scaleFor({width, 0}).x);
+}
+
+void glideToHeight(Node* node, Vec2 position, float height) {
+    if (node) glide(node, position, node->size() * node->scaleFor({0, height}).y);
+}
+
 void put(Node* node, Vec2 position) {
     if (node) node->setPosition(position);
 }

@@ -29,6 +29,9 @@ inline void glide(engine::Node* node, engine::Vec2 position, engine::Size size) 
 inline void glide(engine::Node* node, engine::Vec2 position) {
     arrange(node, position, kLayoutSeconds);
 }
+/// The same, scaling evenly to that width or height.
+void glideToWidth(engine::Node* node, engine::Vec2 position, float width);
+void glideToHeight(engine::Node* node, engine::Vec2 position, float height);
 
 /// Sets the position at once.
 void put(engine::Node* node, engine::Vec2 position);

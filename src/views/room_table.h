@@ -8,15 +8,15 @@
 
 namespace spades {
 
-// One room in which a match can be played. From minBet to maxBet is always a whole number of steps.
+/// One room in which a match can be played. From `minBet` to `maxBet` is always a whole number of steps.
 struct RoomInfo {
-    int unlockLevel;  // the level needed to enter
-    int minBet;       // the smallest stake, and the coins needed to enter
+    int unlockLevel;  ///< the level needed to enter
+    int minBet;       ///< the smallest stake, and the coins needed to enter
     int maxBet;
     int betStep;
 };
 
-// Indexed by the stored "selectedroom".
+/// Indexed by the stored "selectedroom".
 // clang-format off
 inline constexpr std::array<RoomInfo, kRoomCount> roomTable{{
     {  1,      10,        50,      10},
@@ -50,13 +50,9 @@ static_assert(std::ranges::all_of(roomTable, [](const RoomInfo& room) {
     return room.minBet < room.maxBet && (room.maxBet - room.minBet) % room.betStep == 0;
 }));
 
-// A stored room index may be anything; one outside the table stands for the nearest room.
-constexpr int validRoom(int index) {
-    return std::clamp(index, 0, kRoomCount - 1);
-}
-
+/// `index` is one of the `kRoomCount`, as `keys::selectedroom` always is.
 constexpr const RoomInfo& roomInfo(int index) {
-    return roomTable[static_cast<std::size_t>(validRoom(index))];
+    return roomTable.at(static_cast<std::size_t>(index));
 }
 
 }  // namespace spades
