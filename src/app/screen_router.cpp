@@ -1,19 +1,26 @@
 #include "app/screen_router.h"
 
 #include "engine/stage.h"
+#include "scenes/lobby/bet_scene.h"
+#include "scenes/lobby/main_menu_scene.h"
 #include "scenes/profile/profile_scene.h"
 #include "scenes/profile/settings_scene.h"
+#include "scenes/rewards/result_scene.h"
 #include "scenes/table/game_scene.h"
 
 namespace spades {
 
 using engine::stage;
 
-void ScreenRouter::openMainMenu(bool) {}
+void ScreenRouter::openMainMenu(bool mayOfferSisterGame) {
+    stage().replaceScene(MainMenuScene::createScene(*this, mayOfferSisterGame));
+}
 
 void ScreenRouter::openRooms() {}
 
-void ScreenRouter::openBet() {}
+void ScreenRouter::openBet() {
+    stage().replaceScene(BetScene::createScene(*this));
+}
 
 void ScreenRouter::openRules() {}
 
@@ -37,8 +44,12 @@ void ScreenRouter::openSavedTable() {
     stage().replaceScene(GameSceneTavrin::createForSavedGame(*this));
 }
 
-void ScreenRouter::openWin(const ScoreLayer&) {}
+void ScreenRouter::openWin(const ScoreLayer& score) {
+    stage().replaceScene(WinScene::createScene(*this, score));
+}
 
-void ScreenRouter::openLose(const ScoreLayer&) {}
+void ScreenRouter::openLose(const ScoreLayer& score) {
+    stage().replaceScene(LoseScene::createScene(*this, score));
+}
 
 }  // namespace spades

@@ -1,0 +1,74 @@
+#include "scenes/lobby/menu_dialogs.h"
+
+#include "services/core/build_settings.h"
+#include "services/core/localization.h"
+#include "services/core/timer_operations.h"
+#include "views/launch_morvath.h"
+#include "views/pop_up.h"
+#include "views/screen_events.h"
+
+namespace spades::menuDialogs {
+namespace {
+
+constexpr const char* kConsentCategory = "PRIVACY_POLICY";
+constexpr const char* kOfferCategory = "MORVATH_GAME";
+
+enum ConsentChoice : int { kDecline, kAccept, kReadPolicy };
+/// Values of "PRIVACY_POLICY_ACCEPTED".
+enum Consent : int { kDeclinedForGood = -2, kDeclinedOnce = 0, kAccepted = 1 };
+
+bool isConsentDue() {
+    return keys::PRIVACY_POLICY_ACCEPTED.get() == kDeclinedOnce && keys::FIRST_WON.get() == 1 &&
+           timerOperations::CheckWhetherTimeIsUp(-1);
+}
+
+void answerConsent(Screen& menu, int choice) {
+    if (choice == kReadPolicy) {
+        engine::platform().device.openUrl(std::string(buildSettings::privacyPolicyUrl()));
+        return;
+    }
+    const bool accepted = choice == kAccept;
+    keys::PRIVACY_POLICY_ACCEPTED.set(accepted ? kAccepted : kDeclinedForGood);
+    logAction(kConsentCategory, accepted ? "PRIVACY_POLICY_ACCEPTED2" : "PRIVACY_POLICY_DENIED2", accepted ? 1 : 0);
+    menu.removeChild(kConsentName);
+}
+
+void answerOffer(Screen& menu, int choice) {
+    if (choice == LaunchMorvath::kOpenGame) {
+        keys::morvath.increment();
+        logAction(kOfferCategory, "MORVATH_GAME_OPEN", 1);
+        ThirdPartyManager::launchMorvathGameNow();
+    } else {
+        logAction(kOfferCategory, "MORVATH_GAME_CANCEL", 1);
+    }
+    menu.removeChild(LaunchMorvath::kName);
+}
+
+}  // namespace
+
+void askForConsentIfDue(Screen& menu) {
+    if (!isConsentDue()) return;
+    logAction(kConsentCategory, "PRIVACY_POLICY_ASKED2", 3);
+    std::vector<std::string> entries{localize("popup_privacy_policy_negative"),
+                                     localize("popup_privacy_policy_positive"),
+                                     "#" + localize("popup_admost_consent_link")};
+    menu.add(std::make_unique<PopUp>(localize("popup_admost_consent_title"), localize("popup_admost_consent_content"),
+                                     std::move(entries), [&menu](int choice) { answerConsent(menu, choice); }),
+             {.name = kConsentName, .z = kTopmostZ});
+}
+
+void offerSisterGameIfDue(Screen& menu, bool allowed) {
+    if (!ThirdPartyManager::ifLaunchMorvathGame() || !allowed) return;
+    logAction(kOfferCategory, "MORVATH_GAME_SHOW", 2);
+    menu.add(std::make_unique<LaunchMorvath>([&menu](int choice) { answerOffer(menu, choice); }),
+             {.name = LaunchMorvath::kName, .z = kTopmostZ});
+}
+
+bool declineTopmost(Screen& menu) {
+    const auto* dialog = menu.child<DialogNode>(LaunchMorvath::kName);
+    if (!dialog) dialog = menu.child<DialogNode>(kConsentName);
+    if (dialog) dialog->buttonClicked(0);
+    return dialog != nullptr;
+}
+
+}  // namespace spades::menuDialogs
