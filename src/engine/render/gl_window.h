@@ -7,7 +7,11 @@ struct SDL_Window;
 
 namespace engine {
 
-/// An SDL window with an OpenGL ES 2 context, which starts out current. SDL's video must outlive it.
+/// Starts SDL's video, if it does not run yet; false when there is none. It and the GL driver then stay until the
+/// process ends: loading the driver is slow, and unloading it strands the memory of its globals.
+[[nodiscard]] bool startVideo();
+
+/// An SDL window with an OpenGL ES 2 context, which starts out current.
 class GlWindow {
 public:
     /// `flags` are SDL's window flags. Throws, with SDL's reason, when there is no such GL.

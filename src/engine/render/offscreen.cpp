@@ -9,7 +9,6 @@
 #include "engine/render/gl_window.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sdl_subsystem.h"
 
 namespace engine {
 namespace {
@@ -30,15 +29,12 @@ bool Screenshot::savePng(const std::string& path) const {
 }
 
 struct Offscreen::State {
-    SdlSubsystem video{SDL_INIT_VIDEO};
     GlWindow window{"", 1, 1, SDL_WINDOW_HIDDEN};
     Renderer renderer;
 };
 
 Offscreen::Offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // SDL would turn Ctrl+C into an event that nobody here reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     state_ = std::make_unique<State>();
 }
 
