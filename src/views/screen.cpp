@@ -22,12 +22,18 @@ void Screen::enterBackground() {
     savedGameFile::reset();
 }
 
-Sprite* Screen::addBackground(const std::string& fileName, const std::string& category) {
+Sprite* Screen::addBackground(const std::string& fileName, const std::string& category, int eventValue) {
     const Size visible = visibleSize();
     Sprite* background =
         add(sprite(file(fileName)), {.name = "background", .at = visible.middle(), .scaledTo = visible});
-    if (!background) ThirdPartyManager::logEvent(category, "BACKGROUND_LOAD_ERROR", "BACKGROUND_LOAD_ERROR", 0);
+    if (!background)
+        ThirdPartyManager::logEvent(category, "BACKGROUND_LOAD_ERROR", "BACKGROUND_LOAD_ERROR", eventValue);
     return background;
+}
+
+Size coveringSize(const Node& background) {
+    const Vec2 stretch = background.scaleFor(visibleSize());
+    return background.size() * (visibleSize().isLandscape() ? stretch.x : stretch.y);
 }
 
 }  // namespace spades

@@ -42,11 +42,14 @@ protected:
 
     /// Adds that image file over the whole screen. Without it, reports "BACKGROUND_LOAD_ERROR" under the analytics
     /// `category` and returns null.
-    engine::Sprite* addBackground(const std::string& fileName, const std::string& category);
+    engine::Sprite* addBackground(const std::string& fileName, const std::string& category, int eventValue = 0);
 
 private:
     Navigator& navigator_;
 };
+
+/// The size at which a background, keeping its proportions, spans the screen's longer side.
+[[nodiscard]] engine::Size coveringSize(const engine::Node& background);
 
 /// Whether the touch is in the node's content box, visible or not. A node that was never made is never hit.
 [[nodiscard]] inline bool hits(const engine::Node* node, const engine::Touch& touch) {

@@ -12,6 +12,8 @@ inline constexpr engine::Color kCream{254, 244, 219};
 inline constexpr engine::Color kPeach{251, 196, 157};
 inline constexpr engine::Color kTan{229, 175, 137};
 inline constexpr engine::Color kGrey{166, 166, 166};
+/// Of a title over a list.
+inline constexpr engine::Color kTitleGrey{195, 178, 156};
 
 [[nodiscard]] inline engine::TextStyle heavy(float size, engine::Color color = engine::kWhite) {
     return {kHeavyFont, size, color};

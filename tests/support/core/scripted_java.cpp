@@ -34,6 +34,15 @@ std::vector<std::string> ScriptedJava::events() const {
     return actions;
 }
 
+std::string ScriptedJava::lastEvent(std::string_view action) const {
+    std::string last;
+    for (const engine::JavaCall& event : calls("logEvent")) {
+        const auto text = [&event](std::size_t index) { return std::get<std::string>(event.args.at(index)); };
+        if (text(1) == action) last = text(0) + " " + text(2) + " " + std::to_string(std::get<int>(event.args.at(3)));
+    }
+    return last;
+}
+
 void ScriptedJava::forgetCalls() {
     const std::scoped_lock lock(mutex_);
     calls_.clear();

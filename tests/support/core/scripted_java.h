@@ -18,6 +18,9 @@ public:
     [[nodiscard]] std::vector<engine::JavaCall> calls(std::string_view method) const;
     /// The actions of the analytics events so far, in order.
     [[nodiscard]] std::vector<std::string> events() const;
+    /// The category, label and value of the last event with that action, with blanks between; empty when there was
+    /// none.
+    [[nodiscard]] std::string lastEvent(std::string_view action) const;
     void forgetCalls();
 
 private:

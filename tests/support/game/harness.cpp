@@ -40,6 +40,13 @@ void Harness::startAsRegular() {
     start();
 }
 
+void Harness::startOn(std::string_view name, int level, float coins) {
+    engine::store().setInt("playerXLevel", level);
+    engine::store().setFloat("coin", coins);
+    startAsRegular();
+    open(name);
+}
+
 void Harness::makeRegular() {
     const std::pair<IntKey, int> marks[] = {{keys::FIRST_TIME, 0},       {keys::USED_BEFORE, 0},
                                             {keys::first_game_254, 0},   {keys::first_game, 0},

@@ -36,7 +36,9 @@ public:
     void start();
     /// The same for a player who has been here before: no first gift, no hints, the consent question answered.
     void startAsRegular();
-    /// Stores what makes the player such a one, wherever nothing is stored yet.
+    /// Starts as a regular of that level and balance, and opens the named screen.
+    void startOn(std::string_view screenName, int level = 1, float coins = 200);
+    /// Stores what makes the player a regular, wherever nothing is stored yet.
     static void makeRegular();
 
     /// Ends the process as a kill between two frames would, and leaves the game ready for another launch.
