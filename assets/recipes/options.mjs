@@ -1,7 +1,7 @@
 // The controls of the options and the grid of the profile's statistics.
 import { glyph, goldGlyph } from '../draw/icons.mjs';
 import { BRASS, RAMPS, SILVER } from '../draw/palette.mjs';
-import { box, boxIn, enamel, ornatePanel, panel, trim, well } from '../draw/surfaces.mjs';
+import { box, boxIn, enamel, panel, trim, well } from '../draw/surfaces.mjs';
 import { circle, glowing, linear, radial, rect } from '../draw/svg.mjs';
 
 const FILE = { file: true };
@@ -40,7 +40,7 @@ function trumpChoice(res) {
     [panel(boxIn([221, 110])), goldGlyph('caret-down', 196, 54, 26)],
     FILE,
   );
-  res.picture('combo_popup.png', [360, 736], ornatePanel([360, 736]), { ...FILE, grain: 1 });
+  res.picture('combo_popup.png', [360, 736], panel(boxIn([360, 736], 1.5, 18), { rim: 3, depth: 1 }), { ...FILE, grain: 1 });
   res.picture('combo_satir_ayrac.png', [300, 3], hairline([300, 3], 0.4), FILE);
   const socket = box(2, 2, 39, 39, 19.5);
   const lamp = glowing(

@@ -55,8 +55,8 @@ export default function scores(res) {
           90,
           0,
           linear([
-            [0, '#fff', 0.08],
-            [1, '#000', 0.35],
+            [0, '#000', 0.1],
+            [1, '#000', 0.4],
           ]),
         ),
         rect(0, 0, 540, 2, 0, BRASS),

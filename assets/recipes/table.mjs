@@ -70,7 +70,7 @@ function playerBoxes(res) {
   res.picture(
     'profile_bg.png',
     [94, 170],
-    [shape.inset(0, { fill: '#0d0406', opacity: 0.54 }), shape.inset(0, stroke('#d9a441', 1.3, { opacity: 0.7 }))],
+    [shape.inset(0, { fill: '#0d0406', opacity: 0.5 }), shape.inset(0, stroke('#d9a441', 1.3, { opacity: 0.7 }))],
     TABLE,
   );
   res.picture('profile_bg_light.png', [109, 188], neon(box(7.5, 9, 94, 170, 14), '#ffc22e', 2.6), TABLE);
