@@ -45,7 +45,7 @@ function playButton() {
     coinPile(288, 222, 29, 6),
     coinPile(250, 232, 27, 4),
     jewelSpade(180, 181, 84),
-    enamel(box(30, 224, 300, 76, 38), RAMPS.green, { rim: 5, depth: 8, shine: 0.2 }),
+    enamel(box(30, 222, 300, 74, 37), RAMPS.green, { rim: 5, depth: 8, shine: 0.2 }),
     sparkle(156, 162, 24),
     sparkle(308, 174, 24),
     sparkle(62, 230, 20),

@@ -34,7 +34,7 @@ function levelBadge() {
       star(
         x,
         y,
-        82,
+        78,
         { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 1.3, strokeLinejoin: 'round' },
         { points: 12, inner: 0.82 },
       ),

@@ -43,7 +43,7 @@ function sliders(res) {
   const track = box(1, 27, 430, 30, 15);
   res.picture('room_bet_bar.png', [432, 84], groove(track), FILE);
   res.picture('room_bet_bar3.png', [432, 84], filling(track, ['#ffd75e', '#f09a1e', '#c4640c']), FILE);
-  res.picture('room_bet_bar2.png', [80, 68], knob(), { ...FILE, viewBox: [80, 62] });
+  res.picture('room_bet_bar2.png', [76, 60], knob(), { ...FILE, viewBox: [80, 62] });
   res.picture('room_bet_bar5.png', [36, 130], knob(), { ...FILE, viewBox: [80, 62] });
 
   // The frames of the same names are the experience bar of the result screens.
@@ -55,8 +55,8 @@ function sliders(res) {
 }
 
 export default function stake(res) {
-  res.picture('room_bet_bg.png', [513, 280], section([513, 280], 31), BET);
-  res.picture('room_score_bg.png', [513, 200], section([513, 200], 22), BET);
+  res.picture('room_bet_bg.png', [513, 280], section([513, 270], 31), BET);
+  res.picture('room_score_bg.png', [513, 200], section([513, 200], 20), BET);
   res.picture('room_bet_panel.png', [432, 78], well(boxIn([432, 78], 1, 20)), BET);
   const target = box(5, 8, 100, 86);
   res.picture('room_score_button1.png', [110, 110], raisedKey(target, RAMPS.wine, 7), BET);
