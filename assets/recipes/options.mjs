@@ -40,7 +40,10 @@ function trumpChoice(res) {
     [panel(boxIn([221, 110])), goldGlyph('caret-down', 196, 54, 26)],
     FILE,
   );
-  res.picture('combo_popup.png', [360, 736], panel(boxIn([360, 736], 1.5, 18), { rim: 3, depth: 1 }), { ...FILE, grain: 1 });
+  res.picture('combo_popup.png', [360, 736], panel(boxIn([360, 736], 1.5, 18), { rim: 3, depth: 1 }), {
+    ...FILE,
+    grain: 1,
+  });
   res.picture('combo_satir_ayrac.png', [300, 3], hairline([300, 3], 0.4), FILE);
   const socket = box(2, 2, 39, 39, 19.5);
   const lamp = glowing(

@@ -113,7 +113,7 @@ export default function overlays(res) {
   res.picture(
     'gold_effect_2.png',
     [256, 256],
-    [halo(128, 128, 128, '#ff9d26', 0.3), halo(128, 128, 64, '#ffd75e', 0.4)],
+    [halo(128, 128, 128, '#ff9d26', 0.3), halo(128, 128, 64, '#ffd75e', 0.55), sparkle(128, 128, 50)],
     file,
   );
   res.picture('gold_effect_3.png', [32, 32], coin(16, 16, 15), file);

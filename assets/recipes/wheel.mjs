@@ -22,8 +22,8 @@ function spotlight() {
     path(
       shape,
       linear([
-        [0, '#ffe9a0', 0.2],
-        [1, '#ffe9a0', 0.04],
+        [0, '#ffe9a0', 0.07],
+        [1, '#ffe9a0', 0],
       ]),
     ),
     glowing(path(shape, stroke('#fff6cf', 3)), '#ffb52e', 3),
