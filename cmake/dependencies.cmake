@@ -11,3 +11,10 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 include_directories(SYSTEM ${RAPIDJSON_INCLUDE_DIR} ${UTFCPP_INCLUDE_DIR})
+
+# Playing needs no Java: without a JDK the library is built without its JNI half. The tests need one.
+file(GLOB packaged_jdks /usr/lib/jvm/java-17-openjdk*)
+find_path(JDK_HOME include/jni.h PATHS ${packaged_jdks} ENV JAVA_HOME NO_DEFAULT_PATH)
+if(SPADES_TESTS AND NOT JDK_HOME)
+    message(FATAL_ERROR "The tests need OpenJDK 17: run scripts/setup, set JAVA_HOME, or pass -DSPADES_TESTS=OFF")
+endif()
