@@ -28,7 +28,7 @@ function prize() {
     coinPile(128, 246, 33, 6),
     coinPile(272, 246, 33, 4),
     shadowed(coin(200, 226, 42), { dy: 3, blur: 4 }),
-    sparkle(40, 70, 26),
+    sparkle(26, 42, 26),
     sparkle(362, 52, 20),
     sparkle(232, 196, 24),
   ];

@@ -39,7 +39,7 @@ AdCard::AdCard(const std::string& caption, std::function<void(bool)> onEnd)
     card_->add(label(caption, centered(heavy(30, kCream))), {.name = "caption", .at = {0, -163}});
     progress_ = card_->add(colorLayer({247, 207, 92}), {.at = kProgressStart});
     card_->add(sprite(file("ad_dial.png")), {.at = {-196, 196}, .scaledTo = kKey});
-    countdown_ = card_->add(label("", centered(heavy(28, kCream))), {.name = "countdown", .at = {-196, 198}});
+    countdown_ = card_->add(label("", centered(heavy(28, kCream))), {.name = "countdown", .at = {-196, 196}});
     card_->add(button(file("ad_close.png"), [this] { close(); }),
                {.name = "close", .at = {196, 196}, .scaledTo = kKey});
 

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "services/core/money_format.h"
+#include "services/core/operations.h"
+#include "services/core/stringhelper.h"
+#include "services/core/timer_operations.h"
+
+namespace spades {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Money, IsWrittenWithCommasOrInShort) {
+    struct Case {
+        double amount;
+        const char* whole;
+        const char* brief;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0,         "0",              "0"},
+        {999,       "999",            "999"},
+        {999.9,     "1,000",          "999"},
+        {1000,      "1,000",          "1K"},
+        {1050,      "1,050",          "1K"},
+        {1099,      "1,099",          "1.1K"},
+        {9999,      "9,999",          "10K"},
+        {10050,     "10,050",         "10.1K"},
+        {999999,    "999,999",        "1000K"},
+        {1234567,   "1,234,567",      "1.2M"},
+        {1e9 - 1,   "999,999,999",    "1000M"},
+        {1e9,       "1,000,000K",     "1B"},
+        {2.5e9,     "2,500,000K",     "2.5B"},
+        {1e12,      "1,000,000,000K", "1T"},
+        {-1500,     "-1,500",         "-1500"},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        EXPECT_EQ(moneyFormat::money(each.amount), each.whole);
+        EXPECT_EQ(moneyFormat::BytesToSize(each.amount), each.brief);
+    }
+}
+
+TEST(Time, IsWrittenAsMinutesAndSeconds) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {59, "0:59", "00:59"}, {125, "2:05", "02:05"}, {600, "10:00", "10:00"}, {6000, "100:00", "100:00"}};
+    for (const auto& [seconds, plain, padded] : cases) {
+        EXPECT_EQ(timeconversion::convertToTimeFormat(seconds), plain);
+        EXPECT_EQ(timeconversion::convertToHourFormat(seconds), padded);
+    }
+}
+
+TEST(Strings, ReplacingNeverLooksIntoWhatItPutIn) {
+    const std::array<std::string, 4> cases[] = {
+        {"aaa", "aa", "b", "ba"}, {"a-a", "a", "aa", "aa-aa"}, {"a\nb\n", "\n", "", "ab"}, {"abc", "", "x", "abc"}};
+    for (auto [text, from, to, expected] : cases) {
+        Operations::replaceAll(text, from, to);
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(Strings, SplitAndTrim) {
+    EXPECT_THAT(stringhelper::splitStringToString("a,,b,", ','), ElementsAre("a", "", "b"));
+    EXPECT_THAT(stringhelper::splitString("4;-12;x", ';'), ElementsAre(4, -12, 0));
+    const std::array<std::string, 3> cases[] = {{" -a b- ", " -", "a b"}, {"--", "-", ""}, {" a ", "", " a "}};
+    for (auto [text, set, expected] : cases) EXPECT_EQ(stringhelper::trim(text, set.c_str()), expected);
+}
+
+}  // namespace
+}  // namespace spades

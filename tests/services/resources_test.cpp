@@ -1,0 +1,117 @@
+#include <map>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/render/picture_cache.h"
+#include "engine/text/label.h"
+#include "services/money_font.h"
+#include "services/nodeutils.h"
+#include "services/services_fixture.h"
+#include "services/sheets.h"
+
+namespace spades {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Sheets = test::ServicesFixture;
+using Sounds = test::ServicesFixture;
+using Layout = test::ServicesFixture;
+
+std::vector<std::string> loadedSheets() {
+    std::vector<std::string> loaded;
+    for (const std::string stem :
+         {"common-1", "common-2", "main", "game-1", "game-2", "game-3", "cards_1", "cards_4"}) {
+        if (pictures().isSheetLoaded(stem + ".plist")) loaded.push_back(stem);
+    }
+    return loaded;
+}
+
+TEST_F(Sheets, TheGameSheetComesAndGoesWithItsCompanions) {
+    settings().face.set(3);
+    Operations::ImageFileAdd("game-1.plist");
+    EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4"));
+
+    settings().face.set(0);
+    Operations::ImageFileRemove("game-1.plist");
+    EXPECT_THAT(loadedSheets(), IsEmpty());
+}
+
+TEST_F(Sheets, AMemoryCleanUpKeepsOnlyTheCommonAndTheRunningScreensSheets) {
+    const auto cleanUp = [&] {
+        device.java.forgetCalls();
+        native::clearMemoryOfGame();
+        driver.step();
+        return device.java.events();
+    };
+    const auto notNeeded = ElementsAre("MEMORY_CLEAR_STARTED", "MEMORY_CLEAR_ENDED", "MEMORY_CLEAR_NOTNEEDED");
+    for (const char* sheet : {"game-1.plist", "main.plist", "common-1.plist"}) Operations::ImageFileAdd(sheet);
+
+    ThirdPartyManager::setImageFileIsInProgress(true);
+    EXPECT_THAT(cleanUp(), notNeeded);
+    ThirdPartyManager::setImageFileIsInProgress(false);
+
+    EXPECT_THAT(cleanUp(), ElementsAre("MEMORY_CLEAR_STARTED", "MEMORY_CLEAR_ENDED", "MEMORY_CLEAR_COMMON_FILE",
+                                       "MEMORY_CLEAR_IMAGE_FILE"));
+    EXPECT_THAT(loadedSheets(), ElementsAre("common-1", "common-2", "main"));
+    EXPECT_THAT(cleanUp(), notNeeded);
+}
+
+TEST_F(Sounds, AreHeardOnlyWhileTheStoredSwitchIsOne) {
+    int heard = 0;
+    audio().setListener([&](std::string_view) { ++heard; });
+    EXPECT_TRUE(SoundManager::preloadSounds());
+    EXPECT_THAT(device.missing, IsEmpty());
+
+    for (const int stored : {0, 2, -1, 1}) {
+        keys::sound.set(stored);
+        EXPECT_EQ(SoundManager::toggleSound(), stored != 1);
+        EXPECT_EQ(audio().effectsVolume(), stored == 1 ? 0.9f : 0);
+        playClick();
+        EXPECT_EQ(heard, stored == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(Sounds, ACardMoveIsAnyOfThree) {
+    std::map<std::string, int> plays;
+    audio().setListener([&](std::string_view sound) { ++plays[std::string(sound)]; });
+    for (int i = 0; i < 900; ++i) SoundManager::playSound(SoundNames::card_move_0);
+    EXPECT_EQ(plays.size(), 3U);
+    for (const char* sound : {"sounds/card_move_0.mp3", "sounds/card_move_1.mp3", "sounds/card_move_2.mp3"}) {
+        EXPECT_NEAR(plays[sound], 300, 60);
+    }
+}
+
+TEST_F(Layout, ANewGlideStopsTheLastAndNoOtherAction) {
+    Node* box = stage.hostOverlay().add(node(), {.size = {10, 10}});
+    box->run(act::rotateBy(0.5f, 90));
+    glide(box, {100, 100}, {50, 50});
+    glide(box, {20, 30}, {20, 40});
+    glide(nullptr, {0, 0}, {1, 1});
+    driver.wait(1);
+    EXPECT_EQ(box->position(), Vec2(20, 30));
+    EXPECT_EQ(box->scaledSize(), Size(20, 40));
+    EXPECT_FLOAT_EQ(box->rotation(), 90);
+
+    glide(box, {100, 100}, {50, 50});
+    nodeutils::arrange(box, {1, 2}, {10, 10}, 0);
+    driver.wait(1);
+    EXPECT_EQ(box->position(), Vec2(1, 2));
+}
+
+TEST_F(Layout, ABalanceOfMoreThanNineCharactersGetsTheLargestFontThatFits) {
+    EXPECT_EQ(moneyFormat::moneyFontSize(9'999'999), 26);
+
+    const auto widthAt = [](int size) {
+        return Label("10,000,000", {"fonts/Lato-Black.woff", float(size)}).size().width;
+    };
+    const int fitted = moneyFormat::moneyFontSize(10'000'000);
+    EXPECT_LT(widthAt(fitted), 110);
+    EXPECT_GE(widthAt(fitted + 1), 110);
+    EXPECT_GT(moneyFormat::createLabelToFitWidth("", 26, {110, 37}, "fonts/Lato-Black.woff"), 0) << "the search ends";
+}
+
+}  // namespace
+}  // namespace spades
