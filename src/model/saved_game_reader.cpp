@@ -113,10 +113,26 @@ private:
     std::string& fault_;
 };
 
+/// rapidjson 1.1 reads outside a table when a number's negative exponent is near the limit of an int.
+bool hasHugeExponent(std::string_view text) {
+    constexpr std::size_t kTooManyDigits = 6;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (text[i] == '\\') ++i;
+        } else if (text[i] == '-' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')) {
+            if (text.find_first_not_of("0123456789", i + 1) > i + kTooManyDigits) return true;
+        }
+    }
+    return false;
+}
+
 /// Null unless the text is an object with the end marker.
 rapidjson::Document parseWhole(std::string_view text) {
     rapidjson::Document json;
-    if (text.size() <= kLongestNonDocument) return json;
+    if (text.size() <= kLongestNonDocument || hasHugeExponent(text)) return json;
     // The iterative parser cannot be made to overflow the stack.
     json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (json.HasParseError() || !json.IsObject() || !json.HasMember(savedGameMembers::kEndMarker)) json.SetNull();

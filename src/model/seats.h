@@ -62,7 +62,7 @@ using TeamHistory = std::vector<TeamRow>;
 /// A bid lowered so that it and the partner's promise no more than thirteen tricks.
 [[nodiscard]] constexpr int limitedByPartner(int bid, int partnerBid) {
     const int room = kTricksPerHand - contractOf(partnerBid);
-    return bid > room ? room : bid;
+    return contractOf(bid) > room ? room : bid;
 }
 
 }  // namespace spades

@@ -1,0 +1,246 @@
+#include "model/saved_game.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "services/core/file_storage.h"
+#include "support/match/blind_table.h"
+#include "support/match/match_fixture.h"
+
+namespace spades::test {
+namespace {
+
+using Next = BlindTable::Next;
+using testing::HasSubstr;
+
+/// A JSON pointer and the text of its new value, or null to remove it.
+using Edit = std::pair<const char*, const char*>;
+
+std::string edited(const std::string& text, const std::vector<Edit>& edits) {
+    rapidjson::Document json;
+    json.Parse(text.c_str());
+    for (const auto& [path, replacement] : edits) {
+        if (replacement) {
+            rapidjson::Document value(&json.GetAllocator());
+            rapidjson::Pointer(path).Set(json, value.Parse(replacement));
+        } else {
+            EXPECT_TRUE(rapidjson::Pointer(path).Erase(json)) << path;
+        }
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    json.Accept(writer);
+    return buffer.GetString();
+}
+
+std::string memberNames(const std::string& text, const char* path) {
+    rapidjson::Document json;
+    json.Parse(text.c_str());
+    std::string names;
+    for (const auto& member : rapidjson::Pointer(path).Get(json)->GetObject()) {
+        names += (names.empty() ? "" : " ") + std::string(member.name.GetString());
+    }
+    return names;
+}
+
+class SavedGame : public MatchFixture {
+protected:
+    /// The second hand, with two tricks taken and a card on the table.
+    static std::string midHand(enumPlayerType bots = enumPlayerType::ruleBased2) {
+        BlindTable table(bots);
+        const Game& game = table.game();
+        while (game.handCount < 2 || game.trickNumber < 3 || game.currentTrick.empty()) table.step();
+        return printSavedGame(table.save());
+    }
+};
+
+TEST_F(SavedGame, MembersAreWrittenInTheirOrder) {
+    const std::string text = midHand();
+    const std::pair<const char*, const char*> objects[] = {
+        {"",
+         "gameIsInBiddingMode PassCardsPutBelow botPlayerPictureIndexes0 botPlayerPictureIndexes1 "
+         "botPlayerPictureIndexes2 watchSeeLeft fp hhb rn pn do sn bdhhb bdhhbo cr rouplayed ps0 ps1 ps2 ps3 psa "
+         "pb0 pb1 pb2 pb3 pba pg0 pg1 pg2 pg3 pga ts0 ts1 tsa tg0 tg1 tga playerOrder cardsPlayed endendend202"},
+        {"/cr/0", "s v so vs i m r p"},
+        {"/rouplayed/1", "rpfp rpta rphand"},
+        {"/pba/0", "pba0 pba1 pba2 pba3"},
+        {"/tga/0", "tga0 tga1"},
+        {"/playerOrder/0", "n p pb pp lb rb pt ptl hand"},
+        {"/playerOrder/3", "n p pb pp lb rb pt hand"},
+        {"/playerOrder/0/ptl", "pli plr0 plr1 plr2 plr3"},
+        {"/playerOrder/0/ptl/pli/3", "pli0 pli1 pli2 pli3"},
+        {"/playerOrder/0/ptl/plr3/0", "v"},
+        {"/cardsPlayed", "allCards invertDeck initCounter"},
+    };
+    for (const auto& [path, names] : objects) EXPECT_EQ(memberNames(text, path), names);
+
+    EXPECT_THAT(text, testing::StartsWith("{\n    \"gameIsInBiddingMode\": false,\n"));
+    EXPECT_THAT(text, testing::ContainsRegex("\"m\": 0,\n +\"r\": 0\\.0,\n"));
+    EXPECT_THAT(text, testing::EndsWith("\n    \"endendend202\": 1\n}"));
+    EXPECT_THAT(midHand(enumPlayerType::ruleBasedSingle), HasSubstr("\"tsa\": [],"));
+}
+
+TEST_F(SavedGame, SavedAtAnyStepAMatchComesBackTheSameAndPlaysOnTheSame) {
+    settings().name.set("Zoë \"Z\" 🂡 1e-12345678");
+    for (int variant = 0; variant < kTrumpVariantCount; ++variant) {
+        settings().settingTrumps(static_cast<Trumps>(variant));
+        BlindTable live(kBotKinds[variant % 3]);
+        // As if the store had been lost: the match must keep its own cards.
+        settings().settingTrumps(static_cast<Trumps>((variant + 3) % kTrumpVariantCount));
+
+        for (const Game& game = live.game(); game.handCount <= 2; live.step()) {
+            SCOPED_TRACE(testing::Message()
+                         << variant << ": trick " << game.trickNumber << ", step " << int(live.next));
+            const std::string text = printSavedGame(live.save());
+            const std::optional<SavedGameDocument> document = parseSavedGame(text);
+            ASSERT_TRUE(document) << device.logLines.back();
+            BlindTable restored(*document);
+            const Game& copy = restored.game();
+            ASSERT_EQ(printSavedGame(restored.save()), text);
+            ASSERT_EQ(copy.deck->trumps(), game.deck->trumps());
+
+            restored.resume();
+            if (live.next == Next::bid) {
+                ASSERT_EQ(restored.next, Next::bid);
+                for (const Player* player : copy.players) ASSERT_EQ(player->playerBid, kNoBid);
+                ASSERT_NE(Spades::BidForPlayers(copy)[kHumanSeat], kNoBid);
+            }
+            restored.playUntil(Next::deal);
+            ASSERT_EQ(std::ssize(copy.tricksHistory), game.handCount) << "the hand is scored exactly once";
+            ASSERT_EQ(copy.rounds.size(), 13U);
+            if (live.next != Next::bid) {
+                ASSERT_EQ(copy.bidsHistory.back(), game.handBids);
+            }
+
+            // What was played stays played, and every later card comes from the seat whose turn it is.
+            int leader = game.handLeader;
+            std::size_t position = 0;
+            for (const Round& round : copy.rounds) {
+                for (int turn = 0; turn < kSeats; ++turn, ++position) {
+                    ASSERT_EQ(round.cards[turn].ownerSeat, seatAfter(leader, turn));
+                    ASSERT_TRUE(position >= game.deck->stock.size() ||
+                                round.cards[turn].equals(*game.deck->stock[position]));
+                }
+                leader = round.taker;
+            }
+            restored.step();
+            ASSERT_EQ(copy.firstPlayer, seatAfter(game.handLeader));
+        }
+    }
+}
+
+TEST_F(SavedGame, BidsThatWereSharedWhileTheTableWasStillBiddingAreMadeAgain) {
+    BlindTable live(enumPlayerType::ruleBased1);
+    live.playUntil(Next::land);
+    BlindTable restored(live.save());
+    EXPECT_EQ(restored.game().prepareResume(true), ResumePoint::bidding);
+    EXPECT_THAT(restored.game().handBids, testing::Each(kNoBid));
+    EXPECT_EQ(restored.game().players[0]->partnerBid, kNoBid);
+}
+
+TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {
+    const std::string text = edited(midHand(), {{"/PassCardsPutBelow", nullptr},
+                                                {"/watchSeeLeft", nullptr},
+                                                {"/botPlayerPictureIndexes1", nullptr},
+                                                {"/do", nullptr},
+                                                {"/bdhhbo", "1"},
+                                                {"/endendend202", "null"},
+                                                {"/playerOrder/0/pt", nullptr},
+                                                {"/playerOrder/1/ptl", nullptr},
+                                                {"/playerOrder/2/ptl/pli", R"([{"pli1": true, "pli2": 1}])"},
+                                                {"/playerOrder/2/ptl/plr2", nullptr},
+                                                {"/playerOrder/2/ptl/plr3", R"([{"v": 16}, {}])"},
+                                                {"/playerOrder/3/hand/0/so", nullptr},
+                                                {"/playerOrder/3/hand/0/vs", "14"},
+                                                {"/playerOrder/3/hand/0/m", "1.0"},
+                                                {"/playerOrder/3/hand/0/r", "7"},
+                                                {"/playerOrder/3/hand/9/vs", nullptr},
+                                                {"/playerOrder/3/hand/9/m", "true"}});
+    const SavedGameDocument document = parseSavedGame(text).value();
+
+    EXPECT_TRUE(document.table.PassCardsPutBelow);
+    EXPECT_EQ(document.table.watchSeeLeft, 1);
+    EXPECT_FALSE(document.spadesAnimationShown);
+    EXPECT_EQ(document.seats[1].tracking, BotTrackingState{});
+    const BotTrackingState& tracking = document.seats[2].tracking.value();
+    EXPECT_THAT(tracking.playerSuits[0], testing::ElementsAre(false, true, false, false));
+    EXPECT_EQ(tracking.playerSuits[1], BotTrackingState::kEverySuit);
+    EXPECT_THAT(tracking.unplayedValues[kHearts], testing::IsEmpty());
+    EXPECT_THAT(tracking.unplayedValues[kSpades], testing::ElementsAre(16, 0));
+    const std::vector<Card>& hand = document.seats[kHumanSeat].hand;
+    EXPECT_EQ(hand[0].valueOnScreen, hand[0].value);
+    EXPECT_TRUE(hand[0].playable);
+    EXPECT_EQ(hand[0].rotation, 7);
+    EXPECT_EQ(hand[9].valueOnScreen, kTwo);
+    EXPECT_FALSE(hand[9].playable);
+    EXPECT_TRUE(playOutSavedGame(text));
+
+    for (const auto& [saved, read] : {std::pair{"0", 0}, {"5", 1}}) {
+        EXPECT_EQ(parseSavedGame(edited(text, {{"/watchSeeLeft", saved}})).value().table.watchSeeLeft, read);
+    }
+}
+
+TEST_F(SavedGame, ADamagedDocumentIsRefusedWithItsReason) {
+    const std::pair<Edit, const char*> cases[] = {
+        {{"/endendend202", nullptr}, "not a whole document"},
+        {{"/fp", "\"2\""}, "\"fp\" has the wrong form"},
+        {{"/cr", "{}"}, "\"cr\" has the wrong form"},
+        {{"/cr/0/r", "1e300"}, "\"r\" has the wrong form"},
+        {{"/psa/0", "3"}, "\"psa\" has the wrong form"},
+        {{"/playerOrder/3", nullptr}, "\"playerOrder\" has the wrong form"},
+        {{"/rouplayed/0/rphand/3", nullptr}, "\"rphand\" has the wrong form"},
+        {{"/cardsPlayed/allCards/0", nullptr}, "none of the decks"},
+        {{"/cardsPlayed/invertDeck/0/v", "13"}, "none of the decks"},
+        {{"/playerOrder/1/pt", "3"}, "three bots of one kind"},
+        {{"/playerOrder/3/pt", "4"}, "three bots of one kind"},
+        {{"/botPlayerPictureIndexes2", "33"}, "avatar"},
+        {{"/fp", "4"}, "out of range"},
+        {{"/rouplayed/1/rpta", "-1"}, "out of range"},
+        {{"/pb2", "15"}, "out of range"},
+        {{"/playerOrder/0/ptl/plr3/0/v", "17"}, "a value of a seat"},
+        {{"/playerOrder/3/hand/0/so", "4"}, "a value of a card"},
+        {{"/cr/0/p", "4"}, "a value of a card"},
+        {{"/rn", "4"}, "do not add up"},
+        {{"/ps0", "9"}, "do not add up"},
+        {{"/playerOrder/2/hand/0", nullptr}, "sizes of its hands"},
+        {{"/playerOrder/2/hand/0/v", "16"}, "do not match its deck"},
+        {{"/cr/0/s", "7"}, "do not match its deck"},
+        {{"/pb0", "-1"}, "without bids"},
+        {{"/tsa", "[]"}, "score rows"},
+        {{"/sn", "3"}, "score rows"},
+    };
+    const std::string text = midHand();
+    for (const auto& [edit, reason] : cases) {
+        device.logLines.clear();
+        EXPECT_FALSE(parseSavedGame(edited(text, {edit}))) << edit.first;
+        EXPECT_THAT(device.logLines, testing::ElementsAre(HasSubstr(reason))) << edit.first;
+    }
+
+    SavedGameDocument unsorted = parseSavedGame(text).value();
+    std::ranges::reverse(unsorted.seats[0].hand);
+    EXPECT_FALSE(parseSavedGame(printSavedGame(unsorted)));
+    EXPECT_FALSE(parseSavedGame(text.substr(0, text.size() / 2)));
+    EXPECT_FALSE(parseSavedGame(std::string(1'000'000, '[')));
+}
+
+TEST_F(SavedGame, TheFileHoldsAMatchOnlyWhenItHoldsAWholeDocument) {
+    EXPECT_FALSE(hasSavedGame());
+
+    const BlindTable table(enumPlayerType::ruleBased1);
+    ASSERT_TRUE(writeSavedGame(table.game().save({.botPictureIndexes = {32, 0, 7}})));
+    EXPECT_TRUE(hasSavedGame());
+    EXPECT_THAT(readSavedGame().value().table.botPictureIndexes, testing::ElementsAre(32, 0, 7));
+
+    savedGameFile::reset();
+    EXPECT_FALSE(hasSavedGame());
+    EXPECT_FALSE(readSavedGame());
+
+    const std::string marker = R"({"endendend202": 0})";
+    EXPECT_FALSE(looksLikeSavedGame(marker + std::string(100 - marker.size(), ' ')));
+    EXPECT_TRUE(looksLikeSavedGame(marker + std::string(101 - marker.size(), ' ')));
+}
+
+}  // namespace
+}  // namespace spades::test

@@ -1,0 +1,111 @@
+#include "model/deck.h"
+
+#include "support/match/match_fixture.h"
+#include "support/match/position.h"
+
+namespace spades::test {
+namespace {
+
+using DeckTest = MatchFixture;
+
+TEST_F(DeckTest, EachVariantHasItsSuitsAndItsTopTrumps) {
+    struct Case {
+        Trumps trumps;
+        std::array<int, kSuits> sizes;
+        std::array<int, kSuits> lowest;
+        const char* facesAboveTheAce;
+        CardValue highestTrump;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Trumps::standard,         {13, 13, 13, 13}, {0, 0, 0, 0}, "",                               12},
+        {Trumps::jokers,           {13, 12, 12, 15}, {0, 1, 1, 0}, "A+ maça A++ maça ",              14},
+        {Trumps::jokersAndTwo,     {13, 12, 12, 15}, {0, 1, 1, 1}, "2 maça A+ maça A++ maça ",        15},
+        {Trumps::jokersAndTwoTwos, {12, 12, 12, 16}, {1, 1, 1, 1}, "2 maça 2 karo A+ maça A++ maça ", 16},
+        {Trumps::fourTwos,         {12, 12, 12, 16}, {1, 1, 1, 1}, "2 kupa 2 sinek2 karo 2 maça ",    16},
+        {Trumps::blackJacks,       {13, 12, 13, 14}, {0, 0, 0, 0}, "J sinekJ maça ",                  14},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.trumps));
+        const BotMatch match(enumPlayerType::ruleBased1, c.trumps);
+        EXPECT_TRUE(match.deck.checkDeck());
+        for (const Suit suit : kAllSuits) {
+            EXPECT_EQ(countOfSuit(match.deck.stock, suit), c.sizes[suit]);
+            EXPECT_EQ(match.game.getCountOfSuit(suit), c.sizes[suit]);
+            EXPECT_EQ(match.game.getStartOfSuit(suit), c.lowest[suit]);
+        }
+        std::string faces;
+        for (CardValue value = kAce + 1; const Card* card = match.deck.findCard(kSpades, value); ++value) {
+            faces += card->printCard();
+        }
+        EXPECT_EQ(faces, c.facesAboveTheAce);
+        EXPECT_EQ(match.game.getCardValueOf(kAce, kSpades), c.highestTrump);
+        EXPECT_EQ(match.game.getCardValueOf(kAce, kDiamonds), kAce);
+
+        const FullDeck cards = cardsOf(c.trumps);
+        EXPECT_EQ(trumpsOf({cards.rbegin(), cards.rend()}), c.trumps);
+    }
+}
+
+TEST_F(DeckTest, CardsMoveBetweenTheTwoListsAndSearchesThatFailMoveNothing) {
+    Deck deck(Trumps::standard);
+    Card* last = deck.stock.back();
+    EXPECT_EQ(deck.drawTop(), last);
+    EXPECT_FALSE(deck.checkDeck());
+    EXPECT_EQ(deck.drawCard(last->suit, last->value), nullptr);
+    EXPECT_EQ(deck.drawCard(*last, false), nullptr);
+    EXPECT_EQ(deck.drawCard(*last, true), last);
+    EXPECT_EQ(deck.size(), 51);
+
+    deck.restockDeck(last);
+    EXPECT_TRUE(deck.checkDeck());
+    while (deck.size() > 0) deck.drawTop();
+    EXPECT_EQ(deck.drawTop(), nullptr);
+    EXPECT_EQ(deck.drawnCards.size(), 52U);
+}
+
+TEST_F(DeckTest, TheShuffleFavoursNoOrder) {
+    const LooseCards three("D2 D3 D4");
+    std::map<std::string, int> orders;
+    for (int i = 0; i < 6000; ++i) {
+        Cards cards = three.cards;
+        shuffleCards(cards);
+        ++orders[textOf(cards)];
+    }
+    EXPECT_EQ(orders.size(), 6U);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 100) << order;
+}
+
+TEST(CardTest, PlayGoesBySuitAndValueAndTheFaceOnlyShows) {
+    const Card smallJoker(kSpades, 15, kSpades, kSmallJoker);
+    EXPECT_EQ(smallJoker.getValueString(), "A+");
+    EXPECT_TRUE(smallJoker.equals({kSpades, 15}));
+    EXPECT_FALSE(smallJoker.equals({kSpades, 13}));
+    EXPECT_EQ(Card(kSpades, 15).getValueString(), "");
+
+    EXPECT_EQ(cardOf("HK").compareTo(cardOf("S2")), -1);
+    EXPECT_EQ(cardOf("S2").compareTo(cardOf("HK")), 1);
+    EXPECT_EQ(cardOf("S2").compareTo(cardOf("S2")), 0);
+}
+
+TEST(PlayerTest, AHandIsStampedSortedAndNumbered) {
+    const LooseCards dealt("S13 C9 SA D4 C2");
+    HumanPlayer human("Ann");
+    for (Card* card : dealt.cards) human.addToHand(card);
+    human.sortHand();
+
+    EXPECT_EQ(textOf(human.hand), "D4 C2 C9 SA S13");
+    EXPECT_EQ(dealt.cards[0]->handIndex, 4);
+    EXPECT_EQ(dealt.cards[0]->ownerSeat, kHumanSeat);
+    EXPECT_EQ(Player::getSuitRange(kClubs, human.hand).start, 1);
+    EXPECT_EQ(Player::getSuitRange(kSpades, human.hand).end, 5);
+    EXPECT_EQ(Player::getSuitRange(kHearts, human.hand).getRange(), 0);
+
+    EXPECT_EQ(textOf(human.humanPlayedCard(1)), "C2");
+    EXPECT_EQ(human.humanPlayedCard(4), nullptr);
+    EXPECT_EQ(textOf(human.hand), "D4 C9 SA S13");
+}
+
+}  // namespace
+}  // namespace spades::test
