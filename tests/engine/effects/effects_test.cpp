@@ -17,11 +17,11 @@ protected:
 
 TEST_F(Sparks, ComeAtTheirRateUpToTheirNumberInOneDrawCall) {
     start({.particles = 30, .emissionRate = 20, .gravity = {}, .speed = {5, 5}});
-    driver.wait(1);
+    wait(1);
     EXPECT_NEAR(shown(), 20, 1);
-    driver.wait(1);
+    wait(1);
     EXPECT_EQ(shown(), 30U);
-    driver.wait(10);
+    wait(10);
     EXPECT_NEAR(shown(), 28, 2) << "the spent ones are replaced";
     EXPECT_EQ(stage.buildFrame().drawCalls(), 1);
 }
@@ -30,7 +30,7 @@ TEST_F(Sparks, FlyAndFallInTheirNodesSpace) {
     start(
         {.particles = 1, .emissionRate = 1000, .gravity = {0, -20}, .speed = {30, 0}, .angle = {0, 0}, .size = {4, 0}},
         {.at = {100, 100}, .scale = 2, .rotation = 180});
-    driver.wait(1);
+    wait(1);
     look();
     EXPECT_NE(pixel(41, 119), kBlack);
     EXPECT_LT(200 * 200 - count(kBlack), 8 * 8);
@@ -38,7 +38,7 @@ TEST_F(Sparks, FlyAndFallInTheirNodesSpace) {
 
 TEST_F(Sparks, AreBrightAndOfManyColours) {
     start({.particles = 200}, {.at = {100, 0}});
-    driver.wait(1);
+    wait(1);
     look();
     EXPECT_GT(count([](Color c) { return c.r > 200 && c.b < 120; }), 20);
     EXPECT_GT(count([](Color c) { return c.b > 200 && c.r < 120; }), 20);
@@ -74,13 +74,13 @@ TEST_F(Skeletons, KeysMoveBonesWithTheirChildrenAndLoop) {
 
     EXPECT_FALSE(arm->loop("dance"));
     ASSERT_TRUE(arm->loop("wave"));
-    driver.wait(1);
+    wait(1);
     look();
     EXPECT_EQ(pixel(160, 100), kRed);
-    driver.wait(2);
+    wait(2);
     look();
     EXPECT_THAT(pixel(100, 20), IsAbout(Color{0, 128, 0}));
-    driver.wait(2);
+    wait(2);
     look();
     EXPECT_EQ(pixel(160, 100), kRed);
 }

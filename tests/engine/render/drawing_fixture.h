@@ -1,8 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +7,7 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/sprite.h"
-#include "support/stage/stage_driver.h"
+#include "support/stage/scene_test.h"
 
 namespace engine {
 
@@ -29,16 +26,14 @@ MATCHER_P(IsAbout, color, "") {
 }
 
 /// An empty scene of 200 x 200 points and pixels, and a folder on the search paths for files that the test makes.
-class DrawingFixture : public testing::Test {
+class DrawingFixture : public spades::test::SceneTest {
 protected:
     DrawingFixture() {
         const auto own = std::filesystem::relative(device.dataFolder(), spades::test::TestDevice::resourceRoot());
         platform().files.setSearchPaths({own.string() + '/', "res/1x/", "res/"});
-        stage.replaceScene(std::make_unique<Scene>());
-        driver.step();
+        viewport().setFrameSize({200, 200});
+        viewport().setDesignSize({200, 200});
     }
-
-    [[nodiscard]] Scene& scene() const { return *stage.scene(); }
 
     void writeFile(const std::string& name, std::string_view text) const {
         std::ofstream(device.dataFolder() + name) << text;
@@ -57,7 +52,7 @@ protected:
     }
 
     /// Draws a frame for `pixel` and `count` to look at.
-    void look() { shot = driver.screenshot(); }
+    void look() { shot = screenshot(); }
     /// Counted from the lower-left corner.
     [[nodiscard]] Color pixel(int x, int y) const { return shot.at(x, shot.height - 1 - y); }
     [[nodiscard]] long count(const std::function<bool(Color)>& wanted) const {
@@ -65,9 +60,6 @@ protected:
     }
     [[nodiscard]] long count(Color color) const { return std::ranges::count(shot.pixels, color); }
 
-    spades::test::TestDevice device;
-    Stage stage{{.frameSize = {200, 200}, .audible = false}};
-    spades::test::StageDriver driver{device.clock};
     Screenshot shot;
 };
 

@@ -41,7 +41,7 @@ TEST_F(Pictures, ASpriteOutlivesItsSheetAndItsTextureGoesWithIt) {
     EXPECT_EQ(count(kWhite), 0);
 
     ace->remove();
-    driver.step();
+    step();
     look();
     EXPECT_TRUE(texture.expired());
 }
@@ -104,7 +104,8 @@ TEST_F(Pictures, BackgroundsThatNothingShowsDoNotPileUp) {
     std::vector<std::weak_ptr<Texture>> textures;
     std::shared_ptr<const Picture> shown;
     std::string shownName;
-    for (const auto& entry : std::filesystem::directory_iterator(device.resourceRoot() + "/res/backgrounds")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(spades::test::TestDevice::resourceRoot() + "/res/backgrounds")) {
         const std::string name = "backgrounds/" + entry.path().filename().string();
         const auto picture = pictures().find(file(name));
         ASSERT_NE(picture, nullptr) << name;

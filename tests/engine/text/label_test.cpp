@@ -118,7 +118,7 @@ TEST_F(Text, IsSharpAtAnyScaleAndDensity) {
     EXPECT_LE(greysAcross(), 2);
     const Size before = ink().size;
 
-    driver.wait(1);
+    wait(1);
     viewport().setFrameSize({400, 400});
     EXPECT_LE(greysAcross(), 2);
     EXPECT_NEAR(ink().size.height, 2 * before.height, 2);
@@ -142,7 +142,7 @@ TEST_F(Text, AnAnimatedScaleCutsFewSizesAndEndsSharp) {
     const auto before = glyphsCut();
     for (int frame = 1; frame <= 100; ++frame) {
         text->setScale(1 + static_cast<float>(frame) / 100);
-        driver.step();
+        step();
         stage.buildFrame();
     }
     ASSERT_TRUE(stage.needsRedraw());
