@@ -51,8 +51,7 @@ engine::JavaValue DesktopJava::call(const engine::JavaCall& call) {
     // Set-up that has finished without a video is what makes the screens dim their offers.
     if (is(java::kIsInitRewardedADone)) return videoLoaded_ || ads_ == Ads::none;
     if (is(java::kIsInterstitialAdAvailable)) return hasInterstitial();
-    // No country, so the other game, which the desktop cannot open, is never offered.
-    if (is(java::kGetLocale)) return std::string();
+    if (is(java::kGetLocale)) return locale_;
 
     if (is(java::kInitRewardedAd)) loadVideo();
     if (is(java::kShowRewardedAd)) showVideo();

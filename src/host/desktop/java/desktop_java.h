@@ -24,7 +24,8 @@ public:
     static constexpr float kLoadingSeconds = 0.8f;
 
     /// With a `trace`, every call is written to it as one flushed line of JSON.
-    explicit DesktopJava(Ads ads, std::ostream* trace = nullptr) : ads_(ads), trace_(trace) {}
+    explicit DesktopJava(Ads ads, std::ostream* trace = nullptr, std::string locale = {})
+        : ads_(ads), trace_(trace), locale_(std::move(locale)) {}
 
     engine::JavaValue call(const engine::JavaCall& call) override;
 
@@ -44,6 +45,7 @@ private:
 
     Ads ads_;
     std::ostream* trace_;
+    std::string locale_;
     std::mutex traceMutex_;
     bool videoLoaded_ = false;
     engine::Handle<AdCard> card_;
