@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/render/viewport.h"
 #include "engine/scene/sprite.h"
 #include "services/core/localization.h"
@@ -37,7 +39,9 @@ void ScoreSheet::layOut(bool landscape) {
     const auto [W, H] = size();
     title_->setPosition({0.5 * W, 0.95 * H});
     if (header_) header_->place({.at = {0.5 * W, 0.8 * H}, .scaledTo = {W, 90}});
-    if (roundIcon_) roundIcon_->setPosition({0.125 * W, 0.81 * H});
+    const bool resized = std::exchange(laidOut_, true);
+    if (roundIcon_) roundIcon_->setPosition(resized ? Vec2{0.08 * W, 0.79 * H} : Vec2{0.125 * W, 0.81 * H});
+    if (resized) list_->content().child("default_item")->setSize({W, 160});
 
     for (int column = 0; column < kSeats; ++column) {
         const int seat = columns_.seats().at(column);

@@ -33,6 +33,7 @@ private:
     std::array<engine::Node*, kSeats> boxes_{};
     std::array<engine::Node*, kSeats> names_{};
     ScoreList* list_;
+    bool laidOut_ = false;
 };
 
 }  // namespace spades

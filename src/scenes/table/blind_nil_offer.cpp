@@ -15,14 +15,12 @@ BlindNilOffer::BlindNilOffer(const std::function<void(Choice)>& choose)
     const languageCode language = Localization::getLanguageCode();
     const float captionSize = language == kFrench || language == kGerman || language == kTurkish ? 16 : 18;
     const auto addAnswer = [&](Choice choice, const char* name, const char* picture, const char* captionKey) {
-        answers_.at(choice) = {
-            add(button(file(picture), [choose, choice] { choose(choice); }), {.name = name}),
-            add(label(localize(captionKey), centered(heavy(captionSize))), {.opacity = 150})};
+        answers_.at(choice) = {add(button(file(picture), [choose, choice] { choose(choice); }), {.name = name}),
+                               add(label(localize(captionKey), centered(heavy(captionSize))), {.opacity = 150})};
     };
     addAnswer(kSeeCards, "seeCardsButton", "see_cards_button.png", "game_see_cards");
     addAnswer(kBidBlindNil, "blindNilButton", "blind_nil_button.png", "game_bid_blind_nil");
-    title_ = add(label(localize("game_wanna_see_cards"), heavy(22)),
-                 {.name = "lblBlindBidLayerTitle", .opacity = 200});
+    title_ = add(label(localize("game_wanna_see_cards"), heavy(22)), {.name = "lblBlindBidLayerTitle", .opacity = 200});
 }
 
 void BlindNilOffer::layOut(const TableGeometry& table) {

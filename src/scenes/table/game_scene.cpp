@@ -29,14 +29,18 @@ bool noteFirstGame() {
 }  // namespace
 
 std::unique_ptr<Screen> GameSceneTavrin::createScene(Navigator& navigator) {
-    return std::make_unique<GameSceneTavrin>(navigator, false);
+    auto table = std::make_unique<GameSceneTavrin>(navigator);
+    table->start(false);
+    return table;
 }
 
 std::unique_ptr<Screen> GameSceneTavrin::createForSavedGame(Navigator& navigator) {
-    return std::make_unique<GameSceneTavrin>(navigator, true);
+    auto table = std::make_unique<GameSceneTavrin>(navigator);
+    table->start(true);
+    return table;
 }
 
-GameSceneTavrin::GameSceneTavrin(Navigator& navigator, bool resumingGame)
+GameSceneTavrin::GameSceneTavrin(Navigator& navigator)
     : Screen("GameSceneTavrin", navigator), botPictureIndexes_(drawBotPictures(settings().settingAvatar())) {
     keys::PCSC.set(0);
     if (noteFirstGame()) hints_.hintDelay = Hints::kBeginnerDelay;
@@ -47,9 +51,11 @@ GameSceneTavrin::GameSceneTavrin(Navigator& navigator, bool resumingGame)
     setGameSpeed();
     onTouch({.began = [this](Touch&) { return !layers_.layerIsOpen(); },
              .ended = [this](Touch&) { hints_.recordTouchTime(); }});
+}
 
+void GameSceneTavrin::start(bool resume) {
     drawLayout();
-    const auto startTheGameOnScreenInit = [this, resumingGame] { resumingGame ? loadSavedGame() : startTheGame(true); };
+    const auto startTheGameOnScreenInit = [this, resume] { resume ? loadSavedGame() : startTheGame(true); };
     run(act::sequence(act::delay(kLayoutSeconds), act::call(startTheGameOnScreenInit)));
 }
 

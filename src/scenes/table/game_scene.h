@@ -31,7 +31,9 @@ public:
     [[nodiscard]] static std::unique_ptr<Screen> createScene(Navigator& navigator);
     /// For the match in the saved-game file, which is emptied.
     [[nodiscard]] static std::unique_ptr<Screen> createForSavedGame(Navigator& navigator);
-    GameSceneTavrin(Navigator& navigator, bool resumingGame);
+    explicit GameSceneTavrin(Navigator& navigator);
+    /// Moves the table into place, and then begins a match or resumes the saved one.
+    void start(bool resume);
 
     void enterBackground() override;
     void saveGame();

@@ -31,6 +31,7 @@ public:
     /// Lets go of a card that has been played: the node stays on the scene, and takes no more touches.
     void release(CardNode& node);
 
+    [[nodiscard]] bool isFaceUp() const { return !slots_.empty() && slots_.front().node->isFaceUp(); }
     /// From the left, the upper row first.
     [[nodiscard]] std::vector<CardNode*> nodes() const;
     /// Null when the card is not in the fan.

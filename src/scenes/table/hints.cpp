@@ -60,7 +60,7 @@ bool Hints::isDue(Cause cause, const char* timerKey, const std::string& event) {
 
 void Hints::showHint(Cause cause) {
     using namespace act;
-    if (bidPanel_ || !isDue(cause, kCardTimer, "CARD_HINT_SHOWN")) return;
+    if (bidPanel_ || !fan_.isFaceUp() || !isDue(cause, kCardTimer, "CARD_HINT_SHOWN")) return;
     if (!cardHintTarget_) cardHintTarget_ = chooseCard();
     removeGlow();
     CardNode* card = cardHintTarget_;
