@@ -57,7 +57,8 @@ function shopTiles(res) {
       rect(0, 0, 143.5, 188, 10.5, radial(['#3a2a30', '#20151a', '#110a0d'], [0.5, 0.38, 0.7])),
       halo(72, 74, 66, '#ffb347', 0.2),
       padlock(72, 74, 84),
-      rect(8, 145, 127.5, 33, 9, { fill: '#080305', stroke: '#8a6238', strokeWidth: 1 }),
+      // The level stands at a fixed height however large the tile, so it gets a rule above it and no plate round it.
+      rect(14, 143, 115.5, 1, 0.5, linear(['#20151a', '#a87a44', '#20151a'], [0, 0, 1, 0])),
     ],
     sheet,
   );

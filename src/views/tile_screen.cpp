@@ -12,16 +12,16 @@ TileScreen::TileScreen(Navigator& navigator, const Style& style, std::function<v
     : Screen(style.name, navigator),
       style_(style),
       background_(addBackground(style.background, style.backgroundCategory, plainEventValue())),
+      grid_(*this, style.grid,
+            [this](int index) {
+                if (!messageLayer_) tileTapped(index);
+            }),
       bottomBar_(*this, {.category = style.category,
                          .returnTo = style.returnTo,
                          .sheet = style.sheet,
                          .profileReportsLevel = style.reportsLevel,
                          .optionsReportLevel = style.reportsLevel,
                          .panelHeight = style.barHeight}),
-      grid_(*this, style.grid,
-            [this](int index) {
-                if (!messageLayer_) tileTapped(index);
-            }),
       closeButton_(*this, CloseButton::kSmall),
       video_({.category = style.category,
               .events = {"COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED", style.revenuePaid},

@@ -63,8 +63,9 @@ private:
 
     const Style& style_;
     engine::Sprite* background_;
-    BottomBar bottomBar_;
+    /// Made first, so that its tiles pass under the edge of the bar.
     TileGrid grid_;
+    BottomBar bottomBar_;
     CloseButton closeButton_;
     RewardedVideo video_;
     engine::Handle<engine::Node> messageLayer_;

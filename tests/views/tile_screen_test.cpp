@@ -16,6 +16,8 @@ struct Case {
     int returnCode;
     /// Of an event that has no value of its own, at level 30.
     std::string plainValue;
+
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.screen; }
 };
 
 /// A player of level 30 with 15 coins, for whom the second tile of either screen is open and too dear.
@@ -35,7 +37,7 @@ struct TileScreens : testing::TestWithParam<Case>, Harness {
 INSTANTIATE_TEST_SUITE_P(Both, TileScreens,
                          testing::Values(Case{"GameRoomsScene", "GAMEROOMS_EVENT", 5, "0"},
                                          Case{"MarketScene", "MARKETSCENE_EVENT", 6, "30"}),
-                         [](const auto& screen) { return std::string(screen.param.screen); });
+                         testing::PrintToStringParamName());
 
 TEST_P(TileScreens, TheArrowsScrollByQuartersAndDimAtTheEnds) {
     EXPECT_FALSE(shows("rightArrow"));
@@ -61,7 +63,7 @@ TEST_P(TileScreens, UnderTheBoxOnlyTheListMoves) {
     EXPECT_EQ(sounds.back(), "sounds/error.mp3");
 
     for (const char* covered : {"btnClose", "btnProfile", "btnSettings", "imgProfile", "tile0", "tile1"}) tap(covered);
-    drag({20, 700}, {20, 500});
+    drag({20, 500}, {20, 700});
     EXPECT_EQ(screenName(), GetParam().screen);
     EXPECT_EQ(eventCount("COIN_NOT_ENOUGH"), 1);
     EXPECT_GT(list().percent(), 0);

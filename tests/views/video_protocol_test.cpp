@@ -23,6 +23,8 @@ struct Offer {
     std::string completed;
     std::string canceled;
     std::string revenuePaid;
+
+    friend void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
 };
 
 // clang-format off
@@ -50,6 +52,8 @@ struct Course {
     int shown;
     int completed;
     int canceled;
+
+    friend void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
 };
 
 // clang-format off
@@ -137,8 +141,7 @@ TEST_P(VideoProtocol, PaysOnceAndOnlyForAReward) {
 
 struct VideoScreens : testing::TestWithParam<Offer>, VideoOffer {};
 
-INSTANTIATE_TEST_SUITE_P(Every, VideoScreens, testing::ValuesIn(kOffers),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Every, VideoScreens, testing::ValuesIn(kOffers), testing::PrintToStringParamName());
 
 TEST_P(VideoScreens, ReportRevenueUnderTheirOwnNames) {
     ask(GetParam(), Videos::ready);

@@ -28,7 +28,11 @@ void addStakes(Node& tile, const RoomInfo& info) {
                                     {.anchor = anchor::kLeft, .at = {10, y}});
     const float x = caption->size().width;
     tile.add(sprite(frame("gold.png")), {.anchor = anchor::kLeft, .at = {x + 13, y}, .scaledTo = {17, 17}});
-    tile.add(label(range, heavy(20, {246, 207, 73})), {.name = "range", .anchor = anchor::kLeft, .at = {x + 38, y}});
+    Label* stakes = tile.add(label(range, heavy(20, {246, 207, 73})),
+                             {.name = "range", .anchor = anchor::kLeft, .at = {x + 38, y}});
+    // After a long caption, as in German, the widest ranges would run into the frame.
+    const float room = tile.size().width - 9 - stakes->position().x;
+    if (stakes->size().width > room) stakes->scaleToWidth(room);
 }
 
 void addLock(Node& tile, const RoomInfo& info) {

@@ -44,7 +44,8 @@ PrizeWheel::PrizeWheel(const WheelSegments& segments)
       disc_(add(node(), {.name = "disc"})),
       face_(disc_->add(sprite(frame("wheel_bg.png")), {.name = "face"})),
       hub_(add(sprite(frame("wheel_triangle.png")), {.anchor = anchor::kBottom})),
-      arrow_(add(sprite(frame("wheel_arrow.png")), {.name = "arrow", .scaledTo = {50, 76.388885f}})) {
+      arrow_(add(node(), {.name = "arrow"})) {
+    arrow_->add(sprite(frame("wheel_arrow.png")), {.scaledTo = {50, 76.388885f}});
     int index = 0;
     for (const int coins : wheelSegments_) addSegment(index++, coins);
 }
@@ -60,8 +61,8 @@ void PrizeWheel::addSegment(int index, int coins) {
 
 void PrizeWheel::setDiameter(float diameter) {
     disc_->setSize({diameter, diameter});
-    face_->scaleTo({diameter, diameter});
-    hub_->scaleToHeight(0.85f * diameter / 2);
+    if (face_) face_->scaleTo({diameter, diameter});
+    if (hub_) hub_->scaleToHeight(0.85f * diameter / 2);
     arrow_->setPosition({0, diameter / 2});
 }
 

@@ -27,7 +27,7 @@ private:
     engine::Node* disc_;
     engine::Sprite* face_;
     engine::Sprite* hub_;
-    engine::Sprite* arrow_;
+    engine::Node* arrow_;
 };
 
 }  // namespace spades

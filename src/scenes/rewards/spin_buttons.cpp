@@ -2,6 +2,7 @@
 
 #include "services/core/localization.h"
 #include "services/core/timer_operations.h"
+#include "services/nodeutils.h"
 #include "views/countdown_text.h"
 #include "views/text_styles.h"
 
@@ -19,8 +20,8 @@ SpinButtons::Plated addPlated(Node& screen, const std::string& name, const char*
 }
 
 void place(const SpinButtons::Plated& plated, Vec2 at, Size plate) {
-    plated.plate->place({.at = at, .scaledTo = plate});
-    plated.button->place({.at = at, .scaledTo = {plate.width - 20, plate.height - 20}});
+    nodeutils::arrange(plated.plate, at, plate, 0);
+    nodeutils::arrange(plated.button, at, {plate.width - 20, plate.height - 20}, 0);
     plated.caption->setPosition(at);
 }
 
@@ -71,9 +72,10 @@ void SpinButtons::showCountdown(bool shown) {
     if (shown == isCountdownShown_) return;
 
     isCountdownShown_ = shown;
-    spin_.button->setPicture(frame(shown ? "wheel_bttn_time.png" : kReadyPicture));
-    for (Node* part : std::initializer_list<Node*>{video_.plate, video_.button, video_.caption})
-        part->setVisible(shown);
+    if (spin_.button) spin_.button->setPicture(frame(shown ? "wheel_bttn_time.png" : kReadyPicture));
+    for (Node* part : std::initializer_list<Node*>{video_.plate, video_.button, video_.caption}) {
+        if (part) part->setVisible(shown);
+    }
 }
 
 }  // namespace spades

@@ -32,7 +32,7 @@ WheelLayout inPortrait(float w, float h) {
 WheelLayout inLandscape(float w, float h) {
     const float left = 0.05f * w;
     const float buttonX = 0.75f * w;
-    const float roomBesideButtons = (buttonX - left) / (1 + kPlateWidthPerDiameter / 2);
+    const float roomBesideButtons = (buttonX - left - 15) / (1 + kPlateWidthPerDiameter / 2);
     const float diameter = std::min(0.9f * h, roomBesideButtons);
     return arranged(diameter, {left + diameter / 2, 0.46f * h}, {buttonX, h / 2});
 }

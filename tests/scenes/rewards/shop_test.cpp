@@ -4,7 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "scenes/rewards/market_table.h"
 #include "services/core/core_services.h"
-#include "support/game/videos.h"
+#include "support/game/table_player.h"
 #include "views/coins_short_box.h"
 
 namespace spades::test {
@@ -92,7 +92,8 @@ TEST_F(Shop, ABoughtFaceIsDealtAtTheTable) {
     EXPECT_EQ(settings().coin.get(), 0);
 
     open("GameSceneTavrin");
-    EXPECT_TRUE(waitUntil([this] { return findPicture("Front_card_default_1234.png") != nullptr; }));
+    ASSERT_TRUE(TablePlayer(*this).playUntil(TablePlayer::Prompt::bid));
+    EXPECT_NE(findPicture("Front_card_default_1234.png"), nullptr);
     EXPECT_EQ(findPicture("front_card_default.png"), nullptr);
     EXPECT_TRUE(pictures().isSheetLoaded("cards_2.plist"));
     EXPECT_FALSE(pictures().isSheetLoaded("cards_1.plist"));
