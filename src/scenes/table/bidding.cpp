@@ -2,7 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "services/sound_manager.h"
-#include "services/third_party_manager.h"
+#include "views/screen_events.h"
 
 namespace spades {
 
@@ -24,8 +24,7 @@ Bidding::Bidding(const TableContext& table, PlayerBoxes& boxes, HandFan& fan, Hi
 void Bidding::start(bool cardsSeen) {
     Game& game = table_.game();
     if (game.firstPlayer < 0 || game.firstPlayer >= kSeats) {
-        ThirdPartyManager::logEvent(kGameEvent, "GAME_ERROR", std::to_string(game.firstPlayer + 100),
-                                    settings().playerXLevel.get());
+        ThirdPartyManager::logEvent(kGameEvent, "GAME_ERROR", std::to_string(game.firstPlayer + 100), playerLevel());
         game.firstPlayer = game.handLeader = kLeftSeat;
     }
 

@@ -6,7 +6,7 @@
 #include "services/nodeutils.h"
 #include "services/sheets.h"
 #include "services/sound_manager.h"
-#include "services/third_party_manager.h"
+#include "views/screen_events.h"
 #include "views/text_styles.h"
 
 namespace spades {
@@ -172,7 +172,7 @@ ScoreLayer GameSceneTavrin::scoreRecord() const {
 }
 
 void GameSceneTavrin::exitGame() {
-    ThirdPartyManager::logEvent(kGameEvent, "ROUND_EXIT", table_.roomLabel(), settings().playerXLevel.get(),
+    ThirdPartyManager::logEvent(kGameEvent, "ROUND_EXIT", table_.roomLabel(), playerLevel(),
                                 {"", "", "", "", "", "", table_.hasMatch() ? table_.game().dealKind : ""});
     table_.log("GAME_EXIT");
     savedGameFile::reset();

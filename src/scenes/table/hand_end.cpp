@@ -4,7 +4,7 @@
 
 #include "services/core/file_storage.h"
 #include "services/core/settings.h"
-#include "services/third_party_manager.h"
+#include "views/screen_events.h"
 
 namespace spades {
 
@@ -43,7 +43,7 @@ HandResult settleHand(const TableContext& table) {
     ThirdPartyManager::requestTrackingPermission();
     submitNilAchievement(table);
     // The events carry the level at which the hand was played.
-    const int level = settings().playerXLevel.get();
+    const int level = playerLevel();
     const HandResult result = table.game().calculateNewLevelAndExperience();
     updateDealCounters(result);
     report(table, result.handWon ? "ROUND_WON" : "ROUND_LOST", level, false);

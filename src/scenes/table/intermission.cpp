@@ -7,7 +7,7 @@
 #include "services/core/operations.h"
 #include "services/core/stored_keys.h"
 #include "services/core/timer_operations.h"
-#include "services/third_party_manager.h"
+#include "views/screen_events.h"
 
 namespace spades {
 
@@ -17,7 +17,7 @@ enum Answer : int { kDecline = 0, kAccept = 1, kReadPolicy = 2 };
 constexpr int kUnanswered = -1;
 
 void logConsent(const char* action, int value) {
-    ThirdPartyManager::logEvent("PRIVACY_POLICY", action, action, value);
+    logAction("PRIVACY_POLICY", action, value);
 }
 
 }  // namespace

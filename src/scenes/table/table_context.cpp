@@ -1,7 +1,7 @@
 #include "scenes/table/table_context.h"
 
 #include "services/core/settings.h"
-#include "services/third_party_manager.h"
+#include "views/screen_events.h"
 
 namespace spades {
 
@@ -12,7 +12,7 @@ TableContext::TableContext(Screen& table)
       soloMode(keys::isSingleMode.get() == 1) {}
 
 void TableContext::log(const std::string& action) const {
-    ThirdPartyManager::logEvent(kGameEvent, action, roomLabel(), settings().playerXLevel.get());
+    ThirdPartyManager::logEvent(kGameEvent, action, roomLabel(), playerLevel());
 }
 
 std::string TableContext::roomLabel() const {
