@@ -102,8 +102,17 @@ void GiftOverlay::resize() {
     }
     layOut(single_, {0.2f, landscape ? 0.3f : 0.35f, 0.25f});
     layOut(*doubled_, {0.7f, landscape ? 0.8f : 0.85f, 0.75f});
-    glide(videoIcon_, buttonSpot(0.75f) + Vec2{37 - buttonSize().width / 2, 0}, kVideoIcon);
-    put(videoHint_, buttonSpot(0.75f) - Vec2{0, 45});
+    layOutVideoSigns(buttonSpot(0.75f));
+}
+
+void GiftOverlay::layOutVideoSigns(Vec2 buttonMiddle) const {
+    glide(videoIcon_, buttonMiddle + Vec2{37 - buttonSize().width / 2, 0}, kVideoIcon);
+    const Vec2 below = buttonMiddle - Vec2{0, 45};
+    if (below.y >= videoHint_->size().height) return put(videoHint_, below);
+
+    // The screen ends under the button, so the hint shares it with the caption.
+    glide(doubled_->caption, buttonMiddle + Vec2{0, 12});
+    put(videoHint_, buttonMiddle - Vec2{0, 1});
 }
 
 void GiftOverlay::layOut(const Choice& choice, Columns columns) const {

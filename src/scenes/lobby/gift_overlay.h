@@ -41,6 +41,7 @@ private:
 
     Choice addChoice(const char* buttonName, const char* captionKey, double amount, std::function<void()> onTap);
     void layOut(const Choice& choice, Columns columns) const;
+    void layOutVideoSigns(engine::Vec2 buttonMiddle) const;
     [[nodiscard]] engine::Vec2 spot(float x, float y) const { return {x * size().width, y * size().height}; }
     [[nodiscard]] engine::Vec2 buttonSpot(float x) const { return spot(x, size().isLandscape() ? 0.08f : 0.18f); }
     [[nodiscard]] engine::Size buttonSize() const;
