@@ -11,6 +11,15 @@ void DialogNode::buttonClicked(int index) const {
     if (callback_) callback_(index);
 }
 
+bool DialogNode::declineTopmost(const Screen& screen) {
+    const DialogNode* topmost = nullptr;
+    for (const Node* child : screen.children()) {
+        if (const auto* dialog = dynamic_cast<const DialogNode*>(child)) topmost = dialog;
+    }
+    if (topmost) topmost->buttonClicked(0);
+    return topmost != nullptr;
+}
+
 void DialogNode::resize() {
     removeAllChildren();
     setSize(engine::visibleSize());

@@ -10,8 +10,10 @@ class DialogNode : public engine::Node, public FollowsScreenSize {
 public:
     using Callback = std::function<void(int choice)>;
 
-    /// Tells the callback of that choice. The owner's back key chooses 0.
+    /// Tells the callback of that choice.
     void buttonClicked(int index) const;
+    /// For the back key: chooses 0 in the screen's uppermost dialogue, and returns whether there was one.
+    static bool declineTopmost(const Screen& screen);
     void resize() final;
 
 protected:

@@ -1,6 +1,7 @@
 #include "views/launch_morvath.h"
 
 #include "engine/ui/button.h"
+#include "views/screen_events.h"
 
 namespace spades {
 
@@ -8,6 +9,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kCategory = "MORVATH_GAME";
 constexpr float kExitSide = 60;
 constexpr float kExitMargin = 10;
 
@@ -16,6 +18,21 @@ constexpr float kExitMargin = 10;
 LaunchMorvath::LaunchMorvath(Callback callback) : DialogNode(std::move(callback)) {
     setName(kName);
     initGUI();
+}
+
+void LaunchMorvath::offer(Screen& screen) {
+    const auto answer = [&screen](int choice) {
+        if (choice == kOpenGame) {
+            keys::morvath.increment();
+            logAction(kCategory, "MORVATH_GAME_OPEN", 1);
+            ThirdPartyManager::launchMorvathGameNow();
+        } else {
+            logAction(kCategory, "MORVATH_GAME_CANCEL", 1);
+        }
+        screen.removeChild(kName);
+    };
+    logAction(kCategory, "MORVATH_GAME_SHOW", 2);
+    screen.add(std::make_unique<LaunchMorvath>(answer), {.z = kTopmostZ});
 }
 
 void LaunchMorvath::initGUI() {

@@ -12,6 +12,9 @@ public:
 
     explicit LaunchMorvath(Callback callback);
 
+    /// Puts one over the screen, where it reports the player's choice, acts on it and closes.
+    static void offer(Screen& screen);
+
     [[nodiscard]] static bool isWideScreen() { return engine::visibleSize().isLandscape(); }
 
 private:

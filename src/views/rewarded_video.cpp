@@ -25,7 +25,7 @@ void RewardedVideo::request() {
 }
 
 void RewardedVideo::request(const VideoEvents& events) {
-    setup_.events = events;
+    setEvents(events);
     request();
 }
 
@@ -36,6 +36,7 @@ void RewardedVideo::showAvailability() {
 void RewardedVideo::rewardedOnReady(const std::string& /*text*/) {
     if (!isOnScreen()) return;
     lightButton(true);
+    tell(Step::ready);
     if (!AdLoading::close(*setup_.imListener.scene)) return;
     if (setup_.onLoaded) setup_.onLoaded();
     ThirdPartyManager::showRewardedAdNow();
@@ -45,30 +46,47 @@ void RewardedVideo::rewardedOnFail(int /*code*/) {
     if (!isOnScreen()) return;
     AdLoading::close(*setup_.imListener.scene);
     if (setup_.dimsButton) lightButton(false);
+    tell(Step::failed);
+}
+
+void RewardedVideo::rewardedOnShow(const std::string& /*text*/) {
+    tell(Step::shown);
 }
 
 void RewardedVideo::rewardedOnReward(int /*amount*/) {
     rewardEarned_ = true;
+    tell(Step::earned);
 }
 
 void RewardedVideo::rewardedOnDismiss(const std::string& /*text*/) {
     if (!isOnScreen()) return;
     if (std::exchange(rewardEarned_, false)) {
-        logAction(setup_.category, setup_.events.completed, playerLevel());
+        report(setup_.events.completed);
         if (setup_.onEarned) {
             setup_.onEarned();
         } else {
             setup_.imListener.reward();
         }
     } else {
-        logAction(setup_.category, setup_.events.canceled, playerLevel());
+        report(setup_.events.canceled);
     }
     showAvailability();
+    tell(Step::dismissed);
 }
 
 void RewardedVideo::rewardedOnAdRevenuePaid(double revenue, const std::string& first, const std::string& second) {
+    tell(Step::paid);
+    if (*setup_.events.revenuePaid == '\0') return;
     ThirdPartyManager::logEvent(setup_.category, setup_.events.revenuePaid,
                                 revenueLabel(revenue, first, second, "rewarded"), playerLevel());
+}
+
+void RewardedVideo::tell(Step step) const {
+    if (setup_.onStep && isOnScreen()) setup_.onStep(step);
+}
+
+void RewardedVideo::report(const char* action) const {
+    if (*action != '\0') logAction(setup_.category, action, playerLevel());
 }
 
 void RewardedVideo::lightButton(bool lit) const {

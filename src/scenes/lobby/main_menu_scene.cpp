@@ -12,6 +12,7 @@
 #include "services/nodeutils.h"
 #include "services/sheets.h"
 #include "services/sound_manager.h"
+#include "views/dialog_node.h"
 #include "views/low_balance_top_up.h"
 #include "views/player_info_layer.h"
 #include "views/screen_events.h"
@@ -156,7 +157,7 @@ void MainMenuScene::backKeyPressed() {
     if (giftOverlay_) {
         giftOverlay_->remove();
         giftButton_->stopPulse();
-    } else if (!menuDialogs::declineTopmost(*this)) {
+    } else if (!DialogNode::declineTopmost(*this)) {
         logAction("APPLICATION_EVENT", "APPLICATION_ENDED_BY_BACKBUTTON");
         giftButton_->storeTimeLeft();
         savedGameFile::reset();

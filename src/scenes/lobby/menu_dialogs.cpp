@@ -11,7 +11,6 @@ namespace spades::menuDialogs {
 namespace {
 
 constexpr const char* kConsentCategory = "PRIVACY_POLICY";
-constexpr const char* kOfferCategory = "MORVATH_GAME";
 
 enum ConsentChoice : int { kDecline, kAccept, kReadPolicy };
 /// Values of "PRIVACY_POLICY_ACCEPTED".
@@ -33,17 +32,6 @@ void answerConsent(Screen& menu, int choice) {
     menu.removeChild(kConsentName);
 }
 
-void answerOffer(Screen& menu, int choice) {
-    if (choice == LaunchMorvath::kOpenGame) {
-        keys::morvath.increment();
-        logAction(kOfferCategory, "MORVATH_GAME_OPEN", 1);
-        ThirdPartyManager::launchMorvathGameNow();
-    } else {
-        logAction(kOfferCategory, "MORVATH_GAME_CANCEL", 1);
-    }
-    menu.removeChild(LaunchMorvath::kName);
-}
-
 }  // namespace
 
 void askForConsentIfDue(Screen& menu) {
@@ -58,17 +46,7 @@ void askForConsentIfDue(Screen& menu) {
 }
 
 void offerSisterGameIfDue(Screen& menu, bool allowed) {
-    if (!ThirdPartyManager::ifLaunchMorvathGame() || !allowed) return;
-    logAction(kOfferCategory, "MORVATH_GAME_SHOW", 2);
-    menu.add(std::make_unique<LaunchMorvath>([&menu](int choice) { answerOffer(menu, choice); }),
-             {.name = LaunchMorvath::kName, .z = kTopmostZ});
-}
-
-bool declineTopmost(Screen& menu) {
-    const auto* dialog = menu.child<DialogNode>(LaunchMorvath::kName);
-    if (!dialog) dialog = menu.child<DialogNode>(kConsentName);
-    if (dialog) dialog->buttonClicked(0);
-    return dialog != nullptr;
+    if (ThirdPartyManager::ifLaunchMorvathGame() && allowed) LaunchMorvath::offer(menu);
 }
 
 }  // namespace spades::menuDialogs

@@ -14,7 +14,4 @@ void askForConsentIfDue(Screen& menu);
 /// Offers our other card game, if `allowed` and the player is due an offer. A due offer counts even when not allowed.
 void offerSisterGameIfDue(Screen& menu, bool allowed);
 
-/// For the back key: declines the dialogue that the player sees. Returns whether there was one.
-bool declineTopmost(Screen& menu);
-
 }  // namespace spades::menuDialogs

@@ -1,9 +1,10 @@
 #include "scenes/table/deal_again_button.h"
 
+#include "engine/core/platform.h"
 #include "engine/ui/button.h"
-#include "scenes/table/table_context.h"
 #include "services/core/localization.h"
 #include "services/nodeutils.h"
+#include "views/rewarded_video.h"
 #include "views/text_styles.h"
 
 namespace spades {
@@ -43,7 +44,7 @@ void DealAgainButton::arrange(const TableGeometry& table, bool animated) {
     }
     caption_->setPosition(middle + Vec2{23, 2});
     if (icon_) icon_->setPosition(middle + Vec2{15 - width / 2, 0});
-    showVideoAvailable(videoIsAvailable());
+    showVideoAvailable(RewardedVideo::canBeOffered());
 }
 
 }  // namespace spades

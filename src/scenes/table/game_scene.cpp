@@ -6,6 +6,7 @@
 #include "services/nodeutils.h"
 #include "services/sheets.h"
 #include "services/sound_manager.h"
+#include "views/played_cards_layer.h"
 #include "views/screen_events.h"
 #include "views/text_styles.h"
 
@@ -60,15 +61,33 @@ void GameSceneTavrin::start(bool resume) {
 }
 
 TableButtons::Commands GameSceneTavrin::buttonCommands() {
-    return {.score = [this] { scoreTable_.scoreStatistic(); },
-            .hint = [this] { hints_.showHint(Hints::Cause::button); }};
+    return {.exit = [this] { dialogs_.ShowConfirmMessage(); },
+            .settings = [this] { dialogs_.openSettings(); },
+            .score = [this] { scoreTable_.scoreStatistic(); },
+            .hint = [this] { hints_.showHint(Hints::Cause::button); },
+            .playedCards = [this] { videos_.showAdForPlayedCards(); }};
 }
 
 CardInput::Hooks GameSceneTavrin::inputHooks() {
-    return {.acceptsCard =
-                [this] { return play_.awaitsHumanCard() && !layers_.layerIsOpen() && !child("PlayedCardsLayerView"); },
-            .play = [this](CardNode& card) { return play_.playHumanCard(card); },
-            .touched = [this] { hints_.recordTouchTime(); }};
+    return {
+        .acceptsCard =
+            [this] { return play_.awaitsHumanCard() && !layers_.layerIsOpen() && !child(PlayedCardsLayer::kViewName); },
+        .play = [this](CardNode& card) { return play_.playHumanCard(card); },
+        .touched = [this] { hints_.recordTouchTime(); }};
+}
+
+Bidding::Hooks GameSceneTavrin::biddingHooks() {
+    return {.ended = [this] { startPlay(); }, .dealAgainPressed = [this] { videos_.dealAgainPressed(); }};
+}
+
+TableDialogs::Hooks GameSceneTavrin::dialogHooks() {
+    return {.exitGame = [this] { exitGame(); }, .setGameSpeed = [this] { setGameSpeed(); }};
+}
+
+TableVideos::Hooks GameSceneTavrin::videoHooks() {
+    return {.awaitsHumanCard = [this] { return awaitsHumanCard(); },
+            .dealCardsAgain = [this] { dealCardsAgain(); },
+            .setBusy = [this](bool busy) { tableBusy_ = busy; }};
 }
 
 void GameSceneTavrin::announce() {
@@ -134,6 +153,14 @@ void GameSceneTavrin::startTheGame(bool newMatch) {
 void GameSceneTavrin::startBidding() {
     phase_ = Phase::bidding;
     bidding_.start();
+}
+
+// Those who had bid before the human bid again, on their new cards.
+void GameSceneTavrin::dealCardsAgain() {
+    bidding_.closePanel();
+    table_.game().initNewGame(true, false);
+    boxes_.showScores(false);
+    fan_.deal(true, [this] { bidding_.start(true); });
 }
 
 void GameSceneTavrin::startPlay() {

@@ -6,6 +6,8 @@
 #include "scenes/table/score_panels.h"
 #include "scenes/table/score_table.h"
 #include "scenes/table/table_backdrop.h"
+#include "scenes/table/table_dialogs.h"
+#include "scenes/table/table_videos.h"
 
 namespace spades {
 
@@ -50,6 +52,9 @@ public:
 private:
     [[nodiscard]] TableButtons::Commands buttonCommands();
     [[nodiscard]] CardInput::Hooks inputHooks();
+    [[nodiscard]] Bidding::Hooks biddingHooks();
+    [[nodiscard]] TableDialogs::Hooks dialogHooks();
+    [[nodiscard]] TableVideos::Hooks videoHooks();
     void announce();
 
     void requestLayout() override;
@@ -59,6 +64,7 @@ private:
     void startTheGame(bool newMatch);
     void loadSavedGame();
     void startBidding();
+    void dealCardsAgain();
     void startPlay();
     void gameEnded();
     void leaveForMainMenu();
@@ -79,10 +85,12 @@ private:
     CardInput input_{table_, fan_, inputHooks()};
     Hints hints_{table_, fan_};
     LayerSwitch layers_{buttons_, hints_, input_};
-    Bidding bidding_{table_, boxes_, fan_, hints_, layers_, {.ended = [this] { startPlay(); }}};
+    Bidding bidding_{table_, boxes_, fan_, hints_, layers_, biddingHooks()};
     CardPlay play_{table_, buttons_, boxes_, fan_, hints_, layers_, [this] { gameEnded(); }};
     ScoreTable scoreTable_{table_, layers_, [this] { return scoreRecord(); }, [this] { startTheGame(false); }};
-    Intermission intermission_{table_};
+    Intermission intermission_{table_, [this](bool busy) { tableBusy_ = busy; }};
+    TableDialogs dialogs_{table_, layers_, scoreTable_, dialogHooks()};
+    TableVideos videos_{table_, buttons_, bidding_, hints_, layers_, intermission_, videoHooks()};
 };
 
 }  // namespace spades

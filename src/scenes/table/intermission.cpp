@@ -7,6 +7,7 @@
 #include "services/core/operations.h"
 #include "services/core/stored_keys.h"
 #include "services/core/timer_operations.h"
+#include "views/launch_morvath.h"
 #include "views/screen_events.h"
 
 namespace spades {
@@ -58,7 +59,23 @@ void Intermission::answer(int choice) {
 
 void Intermission::showInterstitialAd() {
     interstitialJustShown_ = ThirdPartyManager::showInterstitialAdNow(std::exchange(forceInterstitial_, false), 100);
-    if (interstitialJustShown_) table_.log("INTERSTITIAL_AD_SHOWN");
+    if (interstitialJustShown_) {
+        setBusy_(true);
+        table_.log("INTERSTITIAL_AD_SHOWN");
+    } else if (ThirdPartyManager::ifLaunchMorvathGame()) {
+        LaunchMorvath::offer(table_.scene);
+    }
+}
+
+void Intermission::interstitialOnAdRevenuePaid(double revenue, const std::string& first, const std::string& second) {
+    ThirdPartyManager::logEvent(kGameEvent, "INTERSTITIAL_AD_REVENUE_PAID",
+                                revenueLabel(revenue, first, second, "interstitial"), playerLevel());
+    setBusy_(false);
+}
+
+void Intermission::ended(const char* event) {
+    logAction(kGameEvent, event, playerLevel());
+    setBusy_(false);
 }
 
 }  // namespace spades

@@ -2,12 +2,15 @@
 
 #include "engine/actions/actions.h"
 #include "services/nodeutils.h"
+#include "views/rewarded_video.h"
 
 namespace spades {
 
 using namespace engine;
 
 namespace {
+
+constexpr const char* kVideoButtonsTimer = "showVideoButtonsWithDelay";
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -47,17 +50,27 @@ void TableButtons::layOut() {
     glide(video_,       at.pick({W - 40, 31},  {W - 122.5, row}),      {60, 60});
     // clang-format on
     hint_.layOut(at);
-    showVideoAvailable(videoIsAvailable());
+    showVideoAvailable(RewardedVideo::canBeOffered());
 }
 
 void TableButtons::getReadyForPlayer(bool ready) {
     const bool anythingPlayed = ready && (!table_.game().rounds.empty() || !table_.game().currentTrick.empty());
     const bool costsVideo = anythingPlayed && watchSeeLeft < 1;
+    table_.scene.cancelTimer(kVideoButtonsTimer);
     show(playedCards_, anythingPlayed && !costsVideo);
     show(videoGlow_, costsVideo);
     show(video_, costsVideo);
-    if (costsVideo) showVideoAvailable(videoIsAvailable());
+    if (costsVideo) showVideoAvailable(RewardedVideo::canBeOffered());
     hint_.setVisible(ready);
+}
+
+void TableButtons::watchSeeVisibility() {
+    if (watchSeeLeft > 0) return;
+    show(playedCards_, false);
+    table_.scene.after(0.2f, kVideoButtonsTimer, [this] {
+        show(videoGlow_, true);
+        show(video_, true);
+    });
 }
 
 void TableButtons::showVideoAvailable(bool available) {

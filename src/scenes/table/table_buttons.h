@@ -24,6 +24,8 @@ public:
     /// All of them, while a layer covers the table.
     void setEnabled(bool enabled) { menu_->setEnabled(enabled); }
     void getReadyForPlayer(bool ready);
+    /// After a look: when it was the last free one, the video button takes the plain one's place a moment later.
+    void watchSeeVisibility();
     /// Dims the video button when no video is to be had.
     void showVideoAvailable(bool available);
 

@@ -19,10 +19,6 @@ std::string TableContext::roomLabel() const {
     return Settings::getLevelName(selectedRoom);
 }
 
-bool videoIsAvailable() {
-    return ThirdPartyManager::isRewardedAdAvailableNow() || !ThirdPartyManager::isInitRewardedADone();
-}
-
 float randomFraction() {
     return engine::platform().random.around(0.5f, 0.5f);
 }

@@ -36,9 +36,6 @@ struct TableContext {
 
 inline constexpr const char* kGameEvent = "GAME_EVENT";
 
-/// Whether a control that plays a rewarded video is lit: one is ready, or none has been asked for yet.
-[[nodiscard]] bool videoIsAvailable();
-
 /// A draw from 0 up to 1.
 [[nodiscard]] float randomFraction();
 
