@@ -53,6 +53,7 @@ void HandFan::deal(bool faceUp, std::function<void()> landed) {
 
 void HandFan::arrangePositionsAfterPlay(bool instant) {
     std::vector<int> places;
+    places.reserve(slots_.size());
     for (const Slot& slot : slots_) places.push_back(slot.place);
     const std::vector<FanSpot> spots = closedFan(table_.geometry, fanCard(), places);
 
@@ -99,6 +100,7 @@ void HandFan::release(CardNode& node) {
 
 std::vector<CardNode*> HandFan::nodes() const {
     std::vector<CardNode*> nodes;
+    nodes.reserve(slots_.size());
     for (const Slot& slot : slots_) nodes.push_back(slot.node);
     return nodes;
 }
