@@ -4,6 +4,10 @@ namespace spades {
 
 DialogNode::DialogNode(Callback callback) : callback_(std::move(callback)) {
     setSize(engine::visibleSize());
+    handleTouches();
+}
+
+void DialogNode::handleTouches() {
     onTouch({.ended = [this](const engine::Touch& touch) { released(touch.location); }});
 }
 

@@ -24,6 +24,8 @@ protected:
     virtual void released(engine::Vec2 location) = 0;
 
 private:
+    void handleTouches();
+
     Callback callback_;
 };
 

@@ -14,6 +14,16 @@ using ThrowMode = Settings::enumSettingCardThrowMode;
 constexpr int kSlowestSpeed = 3;
 constexpr int kLowestFrameRate = 30;
 
+void gameSpeedSliderEvent(int step) {
+    settings().game_speed.set(kSlowestSpeed + step);
+}
+
+void animationIntervalSliderEvent(int step) {
+    const auto frameRate = static_cast<float>(kLowestFrameRate + 2 * step);
+    settings().animationInterval.set(frameRate);
+    stage().setFrameInterval(1 / frameRate);
+}
+
 }  // namespace
 
 const SwitchOption kSoundOption{[] { return keys::sound.get() != 0; },
@@ -38,19 +48,13 @@ const SwitchOption kAnimationsOption{[] { return settings().showanimations.get()
                                      "OPT_ANIMATIONS_DESC"};
 
 const SliderOption kGameSpeedOption{"room_bet_bar2.png", 4,
-                                    [] { return settings().settingGameSpeed() - kSlowestSpeed; },
-                                    [](int step) { settings().game_speed.set(kSlowestSpeed + step); },
+                                    [] { return settings().settingGameSpeed() - kSlowestSpeed; }, gameSpeedSliderEvent,
                                     [](int step) { return std::to_string(step + 1) + "x"; }};
 
 const SliderOption kFrameRateOption{
     "room_bet_bar5.png", 15,
     [] { return static_cast<int>((settings().animationInterval.get() - kLowestFrameRate) / 2); },
-    [](int step) {
-        const auto frameRate = static_cast<float>(kLowestFrameRate + 2 * step);
-        settings().animationInterval.set(frameRate);
-        stage().setFrameInterval(1 / frameRate);
-    },
-    [](int step) { return std::to_string(step <= 10 ? 6 * step : 8 * step - 20) + "%"; }};
+    animationIntervalSliderEvent, [](int step) { return std::to_string(step <= 10 ? 6 * step : 8 * step - 20) + "%"; }};
 
 bool offersHintOption() {
     const int mode = settings().settingHintMode();

@@ -11,6 +11,10 @@ Screen::Screen(std::string name, Navigator& navigator) : navigator_(navigator) {
     setName(std::move(name));
 }
 
+Screen::Screen(std::string name, Navigator& navigator, const char* reportedName) : Screen(std::move(name), navigator) {
+    ThirdPartyManager::logScreen(reportedName);
+}
+
 void Screen::screenSizeChanged() {
     for (Node* node : children()) {
         if (auto* overlay = dynamic_cast<FollowsScreenSize*>(node)) overlay->resize();

@@ -34,6 +34,8 @@ public:
 
 protected:
     Screen(std::string name, Navigator& navigator);
+    /// Also gives the analytics the screen's `reportedName`, ahead of any event of its members.
+    Screen(std::string name, Navigator& navigator, const char* reportedName);
 
     /// Lays the screen out for the present visible size.
     virtual void applicationHasNewRotation() = 0;

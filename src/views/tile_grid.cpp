@@ -25,9 +25,7 @@ TileGrid::TileGrid(Node& screen, const GridStyle& style, std::function<void(int)
       rightArrow_(screen.add(sprite(frame("arrow_right.png")), {.name = "rightArrow", .scaledTo = kArrowSize})),
       leftArrow_(screen.add(sprite(frame("arrow_left.png")), {.name = "leftArrow", .scaledTo = kArrowSize})) {
     scrollView_->setBounces(true);
-    scrollView_->onScroll([this](ScrollEvent event) {
-        if (event == ScrollEvent::ended) dimArrows();
-    });
+    scrollView_->onScroll([this](ScrollEvent event) { scrollEvent(event); });
 }
 
 void TileGrid::setTiles(int count, const Fill& fill) {
@@ -91,6 +89,10 @@ bool TileGrid::tapArrow(const Touch& touch) {
         scrollView_->scrollToPercent(std::clamp(target, 0.0f, 100.0f), 0.5f, true);
     }
     return true;
+}
+
+void TileGrid::scrollEvent(ScrollEvent event) {
+    if (event == ScrollEvent::ended) dimArrows();
 }
 
 void TileGrid::dimArrows() {

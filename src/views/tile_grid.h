@@ -29,6 +29,7 @@ private:
     void fitList(const GridLayout& layout);
     void reSizeRooms(const GridLayout& layout);
     void placeTheRooms(const GridLayout& layout, bool animated);
+    void scrollEvent(engine::ScrollEvent event);
     void dimArrows();
 
     GridStyle style_;

@@ -9,7 +9,7 @@ namespace spades {
 using namespace engine;
 
 TileScreen::TileScreen(Navigator& navigator, const Style& style, std::function<void()> onVideoLoaded)
-    : Screen(style.name, navigator),
+    : Screen(style.name, navigator, style.reportedName),
       style_(style),
       background_(addBackground(style.background, style.backgroundCategory, plainEventValue())),
       grid_(*this, style.grid,
@@ -27,7 +27,6 @@ TileScreen::TileScreen(Navigator& navigator, const Style& style, std::function<v
               .events = {"COIN_NOT_ENOUGH_WATCHAD_COMPLETED", "COIN_NOT_ENOUGH_WATCHAD_CANCELED", style.revenuePaid},
               .imListener = {.coinLabel = PlayerInfoLayer::coinLabel(*this), .scene = this},
               .onLoaded = std::move(onVideoLoaded)}) {
-    ThirdPartyManager::logScreen(style.reportedName);
     if (background_ && !style.stretchesBackground) background_->scaleTo(coveringSize(*background_));
 
     onTouch(
@@ -38,7 +37,7 @@ TileScreen::TileScreen(Navigator& navigator, const Style& style, std::function<v
     });
 }
 
-void TileScreen::applicationHasNewRotation() {
+void TileScreen::drawLayout() {
     const Size visible = visibleSize();
     if (background_) {
         glide(background_, visible.middle(), style_.stretchesBackground ? visible : coveringSize(*background_));

@@ -43,7 +43,8 @@ protected:
     /// The box's green button.
     virtual void MsgWatch_click() = 0;
 
-    void applicationHasNewRotation() override;
+    /// Places what this class has made. A screen adds its own nodes to it, and calls it once it has its tiles.
+    virtual void drawLayout();
 
     /// Opens the box for that tile, and reports it with `eventValue`.
     void showMessage(int index, int eventValue);
@@ -56,6 +57,7 @@ protected:
     [[nodiscard]] RewardedVideo& video() { return video_; }
 
 private:
+    void applicationHasNewRotation() final { drawLayout(); }
     [[nodiscard]] int plainEventValue() const;
     void onTouchEnded(const engine::Touch& touch);
     void boxAnswered(CoinsShortBox::Answer answer);

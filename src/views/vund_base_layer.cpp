@@ -14,7 +14,14 @@ Rect contentRectFor(Size visible) {
 
 VundBaseLayer::VundBaseLayer() {
     applicationHasNewRotation();
-    onTouch({});
+    addTouchHandler(true);
+}
+
+void VundBaseLayer::addTouchHandler(bool swallowAll) {
+    onTouch(
+        {.began = [swallowAll](
+                      const Touch& touch) { return swallowAll || viewport().visibleArea().contains(touch.location); },
+         .ended = [this](const Touch&) { clicked(); }});
 }
 
 void VundBaseLayer::applicationHasNewRotation() {

@@ -18,6 +18,8 @@ protected:
 
     /// Places the view's content, after `applicationHasNewRotation`.
     virtual void layOut(bool animated) = 0;
+    /// A touch that none of the view's buttons took has ended.
+    virtual void clicked() {}
     /// Reads the visible size into the view's own, `isLandscape` and `contentRect`.
     void applicationHasNewRotation();
     /// Makes the back key do `action`, and nothing else on the screen.
@@ -26,6 +28,10 @@ protected:
     bool isLandscape = false;
     /// The visible area, narrowed to 3:2 on a squatter screen.
     engine::Rect contentRect;
+
+private:
+    /// Without `swallowAll`, a touch outside the visible area is left to the screen.
+    void addTouchHandler(bool swallowAll);
 };
 
 [[nodiscard]] engine::Rect contentRectFor(engine::Size visible);

@@ -34,11 +34,11 @@ GameRoomsScene::GameRoomsScene(Navigator& navigator)
     : TileScreen(navigator, kStyle),
       titleLabel_(add(label(localize("SELECT_TABLE"), heavy(26, kTitleGrey)), {.anchor = anchor::kTop})) {
     grid().setTiles(kRoomCount, [](Node& tile, int room) { createRoom(tile, room, playerLevel()); });
-    applicationHasNewRotation();
+    drawLayout();
 }
 
-void GameRoomsScene::applicationHasNewRotation() {
-    TileScreen::applicationHasNewRotation();
+void GameRoomsScene::drawLayout() {
+    TileScreen::drawLayout();
     const Size visible = visibleSize();
     titleLabel_->setPosition({visible.width / 2, visible.height - (visible.isLandscape() ? 10.0f : 30.0f)});
 }

@@ -15,7 +15,7 @@ public:
     explicit GameRoomsScene(Navigator& navigator);
 
 private:
-    void applicationHasNewRotation() override;
+    void drawLayout() override;
     void tileTapped(int room) override;
     void MsgWatch_click() override;
 

@@ -2,7 +2,6 @@
 
 #include "services/core/localization.h"
 #include "services/nodeutils.h"
-#include "services/third_party_manager.h"
 #include "views/text_styles.h"
 
 namespace spades {
@@ -16,14 +15,13 @@ constexpr int kRoomPerLine = 30;
 }  // namespace
 
 RulesScene::RulesScene(Navigator& navigator)
-    : Screen("RulesScene", navigator),
+    : Screen("RulesScene", navigator, "Rules Screen"),
       background_(addBackground("backgrounds/redbg.jpg", "RULESSCENE_EVENT")),
       scrollView_(add(std::make_unique<ScrollView>(Direction::vertical), {.name = "scrollView"})),
       rulesLabel_(scrollView_->content().add(label(Localization::getGameRules(), centered(heavy(24))),
                                              {.name = "rulesLabel", .anchor = anchor::kTopLeft})),
       closeButton_(*this, CloseButton::kLarge),
       titleLabel_(add(label(localize("RULES_TITLE"), heavy(28, kTitleGrey)), {.anchor = anchor::kTop})) {
-    ThirdPartyManager::logScreen("Rules Screen");
     scrollView_->setBounces(true);
 
     onTouch({.ended = [this](Touch& touch) {
@@ -33,10 +31,10 @@ RulesScene::RulesScene(Navigator& navigator)
         GoToMainMenuScene();
         return true;
     });
-    applicationHasNewRotation();
+    drawLayout();
 }
 
-void RulesScene::applicationHasNewRotation() {
+void RulesScene::drawLayout() {
     const Size visible = visibleSize();
     glide(background_, visible.middle(), visible);
     closeButton_.layOut();
@@ -44,6 +42,7 @@ void RulesScene::applicationHasNewRotation() {
     layOutText();
 }
 
+// Measured anew at each size: a height kept from another width could leave the last lines out of reach.
 void RulesScene::layOutText() {
     const auto [w, h] = visibleSize();
     const float margin = visibleSize().isLandscape() ? 0.05f * w : 10;

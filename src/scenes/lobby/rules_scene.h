@@ -16,7 +16,8 @@ public:
     explicit RulesScene(Navigator& navigator);
 
 private:
-    void applicationHasNewRotation() override;
+    void drawLayout();
+    void applicationHasNewRotation() override { drawLayout(); }
     void layOutText();
     void GoToMainMenuScene();
 

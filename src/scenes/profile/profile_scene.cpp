@@ -17,8 +17,7 @@ std::unique_ptr<Screen> ProfileScene::createScene(Navigator& navigator) {
     return std::make_unique<ProfileScene>(navigator);
 }
 
-ProfileScene::ProfileScene(Navigator& navigator) : Screen("ProfileScene", navigator) {
-    ThirdPartyManager::logScreen("Profile Screen");
+ProfileScene::ProfileScene(Navigator& navigator) : Screen("ProfileScene", navigator, "Profile Screen") {
     CreateUI();
     onTouch({.ended = [this](const Touch& touch) { touchEnded(touch); }});
     onBackKey([this] {

@@ -51,7 +51,7 @@ void SettingsScene::CreateUI() {
     background_ = addBackground("backgrounds/redbg.jpg", kCategory);
     scrollView_ = add(std::make_unique<ScrollView>(Direction::vertical), {.name = "scrollView"});
     scrollView_->setSwallows(false);
-    scrollView_->onScroll([this](ScrollEvent event) { touchSwallowed |= event != ScrollEvent::ended; });
+    scrollView_->onScroll([this](ScrollEvent event) { scrollEvent(event); });
     backButton_ = add(sprite(frame("back.png")), {.name = "backButton"});
 
     Node& list = scrollView_->content();
@@ -116,6 +116,10 @@ void SettingsScene::drawLayout() {
         closeComboBox();
         createComboBox();
     }
+}
+
+void SettingsScene::scrollEvent(ScrollEvent event) {
+    if (event != ScrollEvent::ended) touchSwallowed = true;
 }
 
 void SettingsScene::touchEnded(const Touch& touch) {

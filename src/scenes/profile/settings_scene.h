@@ -23,6 +23,7 @@ private:
     void drawLayout();
     void applicationHasNewRotation() override { drawLayout(); }
 
+    void scrollEvent(engine::ScrollEvent event);
     void touchEnded(const engine::Touch& touch);
     void refresh();
     void createComboBox();

@@ -47,11 +47,11 @@ MarketScene::MarketScene(Navigator& navigator)
       cardFacesTab_(*this, kCardFacesTab),
       framesTab_(*this, kFramesTab) {
     changeSelectedMarketToCardFace();
-    applicationHasNewRotation();
+    drawLayout();
 }
 
-void MarketScene::applicationHasNewRotation() {
-    TileScreen::applicationHasNewRotation();
+void MarketScene::drawLayout() {
+    TileScreen::drawLayout();
     cardFacesTab_.layOut();
     framesTab_.layOut();
 }

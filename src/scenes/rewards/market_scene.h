@@ -19,7 +19,7 @@ public:
     explicit MarketScene(Navigator& navigator);
 
 private:
-    void applicationHasNewRotation() override;
+    void drawLayout() override;
     void touchEnded(const engine::Touch& touch) override;
     void tileTapped(int index) override { BuyItemFromMarket(index); }
     void MsgWatch_click() override;

@@ -17,7 +17,7 @@ void report(std::string action, std::string label) {
 }  // namespace
 
 WheelScene::WheelScene(Navigator& navigator)
-    : Screen("WheelScene", navigator),
+    : Screen("WheelScene", navigator, "Wheel Screen"),
       background_(addBackground("backgrounds/mainmenubg.jpg", kCategory)),
       closeButton_(*this, CloseButton::kLarge),
       wheel_(add(std::make_unique<PrizeWheel>(drawWheelSegments(playerLevel(), platform().random)), {.name = "wheel"})),
@@ -28,16 +28,15 @@ WheelScene::WheelScene(Navigator& navigator)
                              .adButtonLabel = buttons_.video().caption,
                              .scene = this},
               .onEarned = [this] { buttons_.endCountdown(); }}) {
-    ThirdPartyManager::logScreen("Wheel Screen");
     onTouch({.ended = [this](Touch& touch) { touchEnded(touch); }});
     onBackKey([this] {
         GoToMainMenuScene();
         return true;
     });
-    applicationHasNewRotation();
+    drawLayout();
 }
 
-void WheelScene::applicationHasNewRotation() {
+void WheelScene::drawLayout() {
     const WheelLayout layout = wheelLayoutFor(visibleSize());
     if (background_) background_->place({.at = visibleSize().middle(), .scaledTo = coveringSize(*background_)});
     closeButton_.layOut();

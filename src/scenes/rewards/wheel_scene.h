@@ -18,7 +18,8 @@ public:
     explicit WheelScene(Navigator& navigator);
 
 private:
-    void applicationHasNewRotation() override;
+    void drawLayout();
+    void applicationHasNewRotation() override { drawLayout(); }
     void touchEnded(const engine::Touch& touch);
     void askForVideo();
     void spinStop(int prize);
