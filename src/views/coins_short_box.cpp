@@ -1,8 +1,5 @@
 #include "views/coins_short_box.h"
 
-#include <algorithm>
-
-#include "engine/ui/button.h"
 #include "services/core/localization.h"
 #include "services/nodeutils.h"
 #include "services/sound_manager.h"
@@ -28,66 +25,39 @@ FontSizes fontSizes() {
     }
 }
 
-Size boxSize(bool tall) {
-    const float shorterSide = std::min(visibleSize().width, visibleSize().height);
-    return {0.9f * shorterSide, (tall ? 0.65f : 0.6f) * shorterSide};
-}
-
-Vec2 cornerFor(Size box) {
-    return visibleSize().middle() - box.middle() - Vec2{0, 10};
-}
-
 }  // namespace
 
 CoinsShortBox::CoinsShortBox(const Style& style, std::function<void(Answer)> onAnswer)
-    : ColorLayer(kBlack.withAlpha(170)),
-      style_(style),
-      onAnswer_(std::move(onAnswer)),
-      videoOffered_(RewardedVideo::canBeOffered()) {
-    const Size box = boxSize(style_.explainsVideo);
-    messageBox_ = add(node(), {.name = "messageBox", .at = cornerFor(box), .size = box});
-    fillBox();
+    : ColorLayer(kBlack.withAlpha(170)), onAnswer_(std::move(onAnswer)) {
+    const bool videoOffered = RewardedVideo::canBeOffered();
+    std::vector<ConfirmBox::Choice> choices{{"Ok", "button.png", "TRUX_OKEY", [this] { answer(Answer::ok); }}};
+    if (videoOffered) {
+        choices.push_back({"Watch", "green_button.png", "TRUX_GET_CHIPS", [this] { answer(Answer::watch); }});
+    }
+
+    const ConfirmBox::Style look{.captionSize = fontSizes().caption, .tall = style.explainsVideo};
+    messageBox_ =
+        add(std::make_unique<ConfirmBox>(localize(style.textKey), std::move(choices), look), {.name = "messageBox"});
+    if (videoOffered && style.explainsVideo) {
+        smallPrint_ = messageBox_->add(label(localize("TRUX_WATCH_AD_GET_CHIPS"), heavy(fontSizes().smallPrint)));
+    }
+    layOut(false);
     onBackKey([this] {
         answer(Answer::backKey);
         return true;
     });
 }
 
-// From now on even the taller box stands where the lower one would.
 void CoinsShortBox::resize() {
+    layOut(true);
+    // From now on even the taller box stands where the lower one would.
+    glide(messageBox_, ConfirmBox::cornerOn(size(), false));
+}
+
+void CoinsShortBox::layOut(bool animated) {
     setSize(visibleSize());
-    messageBox_->setSize(boxSize(false));
-    glide(messageBox_, cornerFor(messageBox_->size()));
-    messageBox_->removeAllChildren();
-    fillBox();
-}
-
-void CoinsShortBox::fillBox() {
-    const auto [w, h] = boxSize(style_.explainsVideo);
-    const float buttonY = 30 + (style_.explainsVideo ? h / 12 : 0);
-    const float okX = videoOffered_ ? 0.05f * w + 105 : w / 2;
-    const float watchX = 0.95f * w - 105;
-
-    messageBox_->add(sprite(frame("popup_sm.png")), {.anchor = anchor::kBottomLeft, .scaledTo = {w, h}});
-    messageBox_->add(sprite(frame("popup_txt_bg.png")),
-                     {.anchor = anchor::kTop, .at = {w / 2, 0.9f * h}, .scaledTo = {0.9f * w, h / 2}});
-    messageBox_->add(label(localize(style_.textKey), centered(heavy(25, kCream))),
-                     {.name = "lblMessage", .at = {w / 2, 0.65f * h}, .size = {0.9f * w - 20, h / 2}});
-    addButton("btnOk", "button.png", "TRUX_OKEY", {okX, buttonY}, Answer::ok);
-    if (!videoOffered_) return;
-
-    addButton("btnWatch", "green_button.png", "TRUX_GET_CHIPS", {watchX, buttonY}, Answer::watch);
-    if (style_.explainsVideo) {
-        messageBox_->add(label(localize("TRUX_WATCH_AD_GET_CHIPS"), heavy(fontSizes().smallPrint)),
-                         {.at = {watchX, buttonY - 7}});
-    }
-}
-
-void CoinsShortBox::addButton(const char* name, const char* picture, const char* captionKey, Vec2 bottom,
-                              Answer meaning) {
-    messageBox_->add(button(frame(picture), [this, meaning] { answer(meaning); }),
-                     {.name = name, .anchor = anchor::kBottom, .at = bottom, .scaledTo = {210, 80}});
-    messageBox_->add(label(localize(captionKey), heavy(fontSizes().caption)), {.at = bottom + Vec2{0, 40}});
+    messageBox_->layOut(size(), animated);
+    nodeutils::put(smallPrint_, messageBox_->buttonPlace(1) - Vec2{0, 7});
 }
 
 void CoinsShortBox::answer(Answer given) {

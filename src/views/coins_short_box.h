@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/confirm_box.h"
 #include "views/screen.h"
 
 namespace spades {
@@ -23,14 +24,12 @@ public:
     void resize() override;
 
 private:
-    void fillBox();
-    void addButton(const char* name, const char* picture, const char* captionKey, engine::Vec2 bottom, Answer meaning);
+    void layOut(bool animated);
     void answer(Answer given);
 
-    Style style_;
     std::function<void(Answer)> onAnswer_;
-    bool videoOffered_;
-    engine::Node* messageBox_;
+    ConfirmBox* messageBox_ = nullptr;
+    engine::Node* smallPrint_ = nullptr;
 };
 
 }  // namespace spades
