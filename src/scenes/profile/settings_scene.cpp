@@ -52,7 +52,7 @@ void SettingsScene::CreateUI() {
     scrollView_ = add(std::make_unique<ScrollView>(Direction::vertical), {.name = "scrollView"});
     scrollView_->setSwallows(false);
     scrollView_->onScroll([this](ScrollEvent event) { scrollEvent(event); });
-    backButton_ = add(sprite(frame("back.png")), {.name = "backButton"});
+    addBackButton();
 
     Node& list = scrollView_->content();
     title_ = list.add(label(localize("PR_PROFILE"), heavy(35, kPeach)));
@@ -62,6 +62,17 @@ void SettingsScene::CreateUI() {
     trumpButton_ = list.add(sprite(file("combo_button_trump.png")), {.name = "trumpButton"});
     trumpPicture_ = list.add(std::make_unique<Sprite>(), {.name = "trumpPicture"});
     refresh();
+}
+
+// It listens for itself: the screen's listener would lose the touch to a carousel that has scrolled under the button.
+void SettingsScene::addBackButton() {
+    backButton_ = add(sprite(frame("back.png")), {.name = "backButton"});
+    if (!backButton_) return;
+    backButton_->onTouch({.began = [this](const Touch& touch) { return hits(backButton_, touch); },
+                          .ended =
+                              [this](const Touch& touch) {
+                                  if (hits(backButton_, touch)) goBack();
+                              }});
 }
 
 void SettingsScene::addRows() {
@@ -126,7 +137,6 @@ void SettingsScene::touchEnded(const Touch& touch) {
     if (touchSwallowed) return;
     if (trumpBox && trumpBox->touchEnded(touch)) return refresh();
     if (hits(trumpButton_, touch) || hits(trumpPicture_, touch)) return trumpBox ? closeComboBox() : createComboBox();
-    if (hits(backButton_, touch)) return goBack();
     rows_->touchEnded(touch);
     refresh();
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void CreateUI();
+    void addBackButton();
     void addRows();
     void drawLayout();
     void applicationHasNewRotation() override { drawLayout(); }

@@ -175,5 +175,12 @@ TEST_F(Options, TheLastRowCanBeUsedInLandscape) {
     EXPECT_EQ(store().getFloat("animationInterval"), 60);
 }
 
+TEST_F(Options, TheBackButtonWorksWhileTheCarouselLiesUnderIt) {
+    find<ScrollView>("scrollView")->jumpToPercent(7);
+    ASSERT_TRUE(find("carousel")->contains(screenBounds(*find("backButton")).middle()));
+    tap("backButton");
+    EXPECT_TRUE(waitFor("MainMenuScene"));
+}
+
 }  // namespace
 }  // namespace spades::test
