@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/picture_cache.h"
 #include "engine/ui/text_field.h"
 #include "support/game/harness.h"
 
@@ -67,14 +68,21 @@ TEST_P(ProfileScreens, TheNameCanBeReachedAfterATurn) {
 }
 
 TEST_P(ProfileScreens, BackReturnsToTheOpener) {
-    const char* key = GetParam() == std::string("ProfileScene") ? "profileScreen" : "settingsScreen";
+    const bool profile = GetParam() == std::string("ProfileScene");
+    const char* key = profile ? "profileScreen" : "settingsScreen";
     const std::pair<int, const char*> openers[] = {
         {1, "MainMenuScene"}, {2, "BetScene"}, {5, "GameRoomsScene"}, {6, "MarketScene"}, {3, "BetScene"}};
     for (const auto& [code, opener] : openers) {
         store().setInt(key, code);
         open(GetParam());
+        sounds.clear();
         pressBack();
         EXPECT_TRUE(waitFor(opener)) << code;
+
+        // The profile leaves for the rooms and the shop without a click, and without giving up its sheet.
+        const bool quiet = profile && code >= 5;
+        EXPECT_EQ(sounds.size(), quiet ? 0 : 1) << code;
+        EXPECT_EQ(pictures().isSheetLoaded("profile.plist"), quiet) << code;
     }
 }
 
