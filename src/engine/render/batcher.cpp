@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -52,11 +53,11 @@ void Batcher::dropCovered(std::vector<Shape>& shapes) {
     // A background that was scaled to the window may fall short of it by a rounding error.
     constexpr float kSlack = 0.01f;
     covers_.clear();
-    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-        const Rect& bounds = shape->bounds;
+    for (Shape& shape : std::views::reverse(shapes)) {
+        const Rect& bounds = shape.bounds;
         if (std::ranges::any_of(covers_, [&](const Rect& cover) { return cover.encloses(bounds); })) {
-            shape->vertexCount = 0;
-        } else if (!shape->material.blended) {
+            shape.vertexCount = 0;
+        } else if (!shape.material.blended) {
             covers_.push_back(bounds.grown(kSlack));
         }
     }

@@ -16,7 +16,9 @@ Vec2 normalOf(Vec2 along, Vec2 towards) {
 }
 
 Vertex between(const Vertex& a, const Vertex& b, float t) {
-    const auto channel = [t](float from, float to) { return static_cast<std::uint8_t>(from + (to - from) * t + 0.5f); };
+    const auto channel = [t](float from, float to) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, t)));
+    };
     return {a.position + (b.position - a.position) * t,
             a.uv + (b.uv - a.uv) * t,
             a.spread,
