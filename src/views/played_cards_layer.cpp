@@ -60,16 +60,14 @@ private:
 
     void initOptions() {
         const auto [w, h] = size();
-        // In portrait the panel ends at the rail, and leaves the hand in sight.
+        // The hand lies over the review: on the rail in landscape, below it in portrait.
         const float rail = isLandscape ? 0 : 0.375f * h;
         const float listBottom = rail + (isLandscape ? 110.0f : 76.0f);
-        const float panelBottom = isLandscape ? 0 : listBottom;
 
         Node* sheet = add(colorLayer(), {.name = "PlayedCardsLayerLayerColor", .at = {2 * w, 0}});
-        sheet->add(sprite(frame("card_preview_panel.png")), {.name = "imgPanelBackgroud",
-                                                             .anchor = anchor::kBottom,
-                                                             .at = {w / 2, panelBottom},
-                                                             .scaledTo = {1.3f * w, h + 27 - panelBottom}});
+        sheet->add(
+            sprite(frame("card_preview_panel.png")),
+            {.name = "imgPanelBackgroud", .anchor = anchor::kBottom, .at = {w / 2, 0}, .scaledTo = {1.3f * w, h + 27}});
         sheet->add(sprite(frame("under_panel.png")), {.name = "imgPanel",
                                                       .anchor = anchor::kBottom,
                                                       .at = {w / 2, rail},

@@ -16,6 +16,7 @@ bool RewardedVideo::canBeOffered() {
 }
 
 void RewardedVideo::request() {
+    hasRequested_ = true;
     if (ThirdPartyManager::isInitRewardedADone()) {
         ThirdPartyManager::showRewardedAdNow();
         return;
@@ -54,7 +55,7 @@ void RewardedVideo::rewardedOnShow(const std::string& /*text*/) {
 }
 
 void RewardedVideo::rewardedOnReward(int /*amount*/) {
-    rewardEarned_ = true;
+    rewardEarned_ = hasRequested_;
     tell(Step::earned);
 }
 

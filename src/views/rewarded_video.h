@@ -69,6 +69,8 @@ private:
     [[nodiscard]] bool isOnScreen() const;
 
     Setup setup_;
+    /// Until then a reward is for a video of the screen before, and the pending award has nothing to do with it.
+    bool hasRequested_ = false;
     bool rewardEarned_ = false;
     AdRegistration registration_{this, setup_.interstitials ? setup_.interstitials : this};
 };

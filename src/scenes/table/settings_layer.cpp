@@ -107,7 +107,8 @@ void SettingsLayer::layOut(bool animated) {
     list_->setContentSize({W, listHeight_});
     // On a tablet the list is taller than its rows, which then hang from its top.
     const float top = list_->content().size().height;
-    put(heading_, {W / 2, top - 15});
+    // Low enough for the list not to clip an accent on a capital.
+    put(heading_, {W / 2, top - 22});
     for (const Row& row : switchRows_) {
         arrange(row.toggle, {W - 65, top - row.depth}, seconds);
         layOutRow(row, W - 65 - kSwitchSize.width / 2);

@@ -1,0 +1,237 @@
+#include "engine/ui/scroll_view.h"
+#include "scenes/table/table_fixture.h"
+
+namespace spades::test {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+/// Touches a slider at that fraction of its length.
+void slideTo(Harness& game, std::string_view name, float fraction) {
+    game.scrollTo(name);
+    const Rect bar = Harness::screenBounds(*game.find(name));
+    game.tap(Vec2{bar.origin.x + std::clamp(fraction, 0.01f, 0.99f) * bar.size.width, bar.middle().y});
+}
+
+void flip(Harness& game, std::string_view name) {
+    game.scrollTo(name);
+    game.tap(name);
+}
+
+TEST(TableSettings, EachControlStoresItsOption) {
+    Seated game({{"hintmode", 1}});
+    game.tap("settingsButton");
+    for (const char* name : {"imgSound", "throwSwitch", "hintSwitch", "animationsSwitch"}) flip(game, name);
+    slideTo(game, "gameSpeedSlider", 0);
+    slideTo(game, "animationIntervalSlider", 11.0f / 15);
+
+    EXPECT_EQ(keys::sound.get(), 0);
+    EXPECT_EQ(settings().settingCardThrowMode(), Settings::enumSettingCardThrowMode::doubleTap);
+    EXPECT_TRUE(game.findText("Double Tap to throw card or Drag and Drop to throw card"));
+    EXPECT_FALSE(settings().showhint.get());
+    EXPECT_FALSE(settings().showanimations.get());
+    EXPECT_EQ(settings().game_speed.get(), 3);
+    EXPECT_EQ(game.textOf("gameSpeedValueLabel"), "1x");
+    EXPECT_EQ(settings().animationInterval.get(), 52);
+    EXPECT_EQ(game.textOf("frameRateValueLabel"), "68%");
+
+    // The new speed holds at once: at the slowest, a computer player's first card takes over a second.
+    game.tap("btnbackToGame");
+    ASSERT_TRUE(game.player.playUntil([&] { return game.match().currentTrick.size() == 2; }));
+    game.wait(1);
+    EXPECT_EQ(game.match().currentTrick.size(), 2);
+}
+
+TEST(TableSettings, OnlyPlayersWithAutomaticHintsGetTheirSwitch) {
+    for (const int mode : {0, 1, 2, 3}) {
+        Seated game({{"hintmode", mode}});
+        game.tap("settingsButton");
+        EXPECT_EQ(game.shows("hintSwitch"), mode % 2 == 1) << mode;
+    }
+}
+
+TEST(TableSettings, ScrollingFromASwitchDoesNotFlipIt) {
+    Seated game;
+    game.tap("settingsButton");
+    const Vec2 start = Harness::screenBounds(*game.find("throwSwitch")).middle();
+    game.drag(start, start + Vec2{0, 60});
+    EXPECT_GT(game.find<ScrollView>("scrollViewSettings")->percent(), 0);
+    EXPECT_EQ(settings().settingCardThrowMode(), Settings::enumSettingCardThrowMode::tap);
+}
+
+TEST(TableLayers, NothingBeneathThemTakesATouch) {
+    for (const char* opener : {"settingsButton", "scoreButton", "exitButton"}) {
+        SCOPED_TRACE(opener);
+        Seated game;
+        ASSERT_TRUE(game.player.playUntil(Prompt::bid));
+        game.tap(opener);
+        game.java.forgetCalls();
+        for (const char* beneath : {"bidNumbersbtn1", "bidNumbersbtn5", "dealAgainButton"}) game.tap(beneath);
+        EXPECT_THAT(game.java.events(), ElementsAre());
+
+        if (game.shows("settingsLayer")) {
+            game.tap("imgSound");
+            EXPECT_EQ(keys::sound.get(), 0) << "a bid button lies under this switch";
+        }
+        game.pressBack();
+        game.step();
+        EXPECT_EQ(game.player.prompt(), Prompt::bid);
+    }
+}
+
+TEST(TableLayers, PlayStandsStillUnderThemAndGoesOnWheneverTheyWereOpened) {
+    Seated game;
+    const char* const openers[] = {"settingsButton", "exitButton", "scoreButton"};
+    const auto progress = [&] { return std::tuple(game.match().playedCount, game.match().trickNumber); };
+    for (int round = 0; game.table().phase() != Phase::betweenHands; ++round) {
+        ASSERT_LT(round, 1000) << "play has stalled";
+        game.tap(openers[round % 3]);
+        const auto before = progress();
+        game.wait(round % 2 == 0 ? 2 : 0.05);
+        ASSERT_EQ(progress(), before);
+        if (game.table().phase() == Phase::betweenHands) break;
+        game.pressBack();
+        game.wait(0.17);
+        if (game.table().phase() != Phase::betweenHands) game.player.act();
+    }
+    expectSoundHand(game.match());
+}
+
+TEST(BackKey, AsksBeforeLeavingAndOnlyYesLeaves) {
+    Seated game;
+    ASSERT_TRUE(game.player.playUntil(Prompt::card));
+    game.background();
+    game.foreground();
+    game.java.forgetCalls();
+
+    game.pressBack();
+    EXPECT_TRUE(game.shows("exitConfirmationLayer"));
+    game.pressBack();
+    game.tap("exitButton");
+    game.tap("btnCancelNo");
+    EXPECT_EQ(game.eventCount("SHOWCONFIRM_BUTTON_CLICK"), 2);
+    EXPECT_EQ(game.eventCount("CANCELGAMEEXIT_BUTTON_CLICK"), 2);
+    EXPECT_EQ(game.player.prompt(), Prompt::card);
+    EXPECT_TRUE(hasSavedGame());
+
+    game.pressBack();
+    game.tap("btnOk");
+    EXPECT_TRUE(game.waitFor("MainMenuScene"));
+    EXPECT_FALSE(hasSavedGame());
+}
+
+TEST(BackKey, OpensNothingBeforeTheMatchHasBegun) {
+    Harness game;
+    game.startAsRegular();
+    game.open("GameSceneTavrin");
+    game.navigator().openTable();
+    game.step();
+    game.pressBack();
+    EXPECT_EQ(game.eventCount("SHOWCONFIRM_BUTTON_CLICK_OBBJECTSNULL"), 1);
+    EXPECT_FALSE(game.shows("exitConfirmationLayer"));
+}
+
+TEST(BackKey, ClosesTheUppermostFirstBetweenHands) {
+    Seated game({{"PRIVACY_POLICY_ACCEPTED", -1}, {"losing_score", 1000}});
+    game.java.answer("isInterstitialAdAvailable", true);
+    game.java.answer("getLocale", std::string("IN"));
+    ASSERT_TRUE(game.player.playUntil(Prompt::consent));
+    game.java.answer("isInterstitialAdAvailable", false);
+    const auto afterBackKey = [&] {
+        game.pressBack();
+        game.step();
+        return std::vector{game.shows("privacyPolicyPopup"), game.shows("LaunchMorvath"),
+                           game.shows("scoreTableLayer")};
+    };
+
+    EXPECT_THAT(afterBackKey(), ElementsAre(false, true, true));
+    EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), 0);
+    EXPECT_THAT(afterBackKey(), ElementsAre(false, false, true));
+    EXPECT_EQ(game.java.lastEvent("MORVATH_GAME_CANCEL"), "MORVATH_GAME MORVATH_GAME_CANCEL 1");
+    EXPECT_THAT(afterBackKey(), ElementsAre(false, false, false));
+    EXPECT_EQ(game.table().phase(), Phase::dealing);
+}
+
+// The review of played tricks
+
+/// Opens it on a turn with that many tricks finished and another begun.
+void openReview(Seated& game, std::size_t finished) {
+    ASSERT_TRUE(game.player.playUntil([&] {
+        return game.player.prompt() == Prompt::card && game.match().rounds.size() >= finished &&
+               !game.match().currentTrick.empty();
+    }));
+    game.tap("playedCardsButton");
+}
+
+TEST(TrickReview, ShowsEveryCardOnItsSeatsSideWithTheNewestTrickFirst) {
+    Seated game;
+    openReview(game, 2);
+    game.wait(2);
+    const std::size_t finished = game.match().rounds.size();
+    const auto captionOf = [&](std::size_t r) { return game.find<Label>("lblNo_" + std::to_string(r) + "_0"); };
+    EXPECT_EQ(captionOf(finished)->text(), "Round");
+
+    for (std::size_t r = 0; r < finished; ++r) {
+        EXPECT_EQ(captionOf(r)->text(), std::to_string(r + 1));
+        EXPECT_GT(captionOf(r)->position().x, captionOf(r + 1)->position().x);
+        const Vec2 centre = captionOf(r)->position() + Vec2{130, -130};
+        for (int c = 0; c < kSeats; ++c) {
+            const Card& played = game.match().rounds.at(r).cards.at(c);
+            const auto* node = game.find<CardNode>("card_" + std::to_string(r) + "_" + std::to_string(c));
+            EXPECT_TRUE(node->card().equals(played));
+            const Vec2 side = node->bounds().middle() - centre;
+            const float towardsSeat[] = {-side.x, side.y, side.x, -side.y};
+            EXPECT_GT(towardsSeat[played.ownerSeat], 60);
+        }
+    }
+
+    const int held = game.cardsHeld();
+    game.tap(game.player.exposedPoint(*game.player.playable().front()));
+    EXPECT_EQ(game.cardsHeld(), held) << "the hand lies over the review, but must not be played";
+}
+
+TEST(TrickReview, ScrollsByItselfOnceAndThenByItsArrows) {
+    Seated game;
+    openReview(game, 2);
+    const auto percent = [&] { return game.find<ScrollView>("PlayedCardsLayerView/scrollView")->percent(); };
+    const auto arrows = [&] {
+        return std::vector{game.find("imgScrollToLeft")->opacity(), game.find("imgScrollToRight")->opacity()};
+    };
+    const auto press = [&](const char* arrow) {
+        game.tap(arrow);
+        game.wait(0.7);
+    };
+    EXPECT_EQ(percent(), 100);
+    game.wait(1.6);
+    EXPECT_EQ(percent(), 0);
+    EXPECT_THAT(arrows(), ElementsAre(75, 255));
+
+    const std::size_t steps = game.match().rounds.size();
+    press("imgScrollToRight");
+    EXPECT_NEAR(percent(), 100.0 / static_cast<double>(steps), 0.01);
+    EXPECT_THAT(arrows(), ElementsAre(255, 255));
+    for (std::size_t i = 0; i < steps; ++i) press("imgScrollToRight");
+    EXPECT_EQ(percent(), 100);
+    EXPECT_THAT(arrows(), ElementsAre(255, 75));
+
+    game.rotate();
+    EXPECT_EQ(percent(), 0) << "afresh, and with no second demonstration";
+}
+
+TEST(TrickReview, OnlyItsOwnButtonRestartsTheHint) {
+    for (const bool byButton : {true, false}) {
+        Seated game({{"hintmode", 1}});
+        openReview(game, 1);
+        game.java.forgetCalls();
+        game.wait(15);
+        byButton ? game.tap("btnOk") : game.pressBack();
+        EXPECT_FALSE(game.shows("PlayedCardsLayerView") || game.shows("exitConfirmationLayer"));
+        EXPECT_EQ(game.eventCount("CARD_HINT_SHOWN_AUTO"), 0);
+        game.wait(15);
+        EXPECT_EQ(game.eventCount("CARD_HINT_SHOWN_AUTO"), byButton ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace spades::test
