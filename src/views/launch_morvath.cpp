@@ -1,5 +1,7 @@
 #include "views/launch_morvath.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "views/screen_events.h"
 
@@ -41,7 +43,9 @@ void LaunchMorvath::initGUI() {
 
     if (Node* picture = add(sprite(file(isWideScreen() ? "morvath_h.png" : "morvath_v.png")),
                             {.name = "picture", .at = size().middle()})) {
-        isWideScreen() ? picture->scaleToHeight(h) : picture->scaleToWidth(w);
+        // It spans the shorter side, unless that would crop it, as on a tablet.
+        const Vec2 filling = picture->scaleFor(size());
+        picture->setScale(std::min(filling.x, filling.y));
         pictureArea_ = picture->bounds();
     }
     if (Node* exit = add(button(file("morvath_exit.png"), [this] { buttonClicked(kClose); }),
