@@ -81,11 +81,11 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     constexpr int kMostContainers = 1000;
     // Printing recurses, so very deep trees are left to the byte mutator too.
     const bool shallow = std::ranges::count(text, '[') + std::ranges::count(text, '{') < kMostContainers;
-    rapidjson::Document document;
-    if (seed % 4 == 0 || !shallow || document.Parse(text.data(), text.size()).HasParseError()) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
+    // The game's own test comes first, since it knows which texts the parser cannot take.
+    if (seed % 4 == 0 || !shallow || !spades::looksLikeSavedGame(text)) return LLVMFuzzerMutate(data, size, maxSize);
 
+    rapidjson::Document document;
+    if (document.Parse(text.data(), text.size()).HasParseError()) return size;
     TreeMutator(document, seed).mutate(document);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer writer(buffer);
