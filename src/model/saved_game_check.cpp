@@ -92,12 +92,13 @@ bool cardFieldsInRange(const SavedGameDocument& document) {
            std::ranges::all_of(playedCards(document), inRange);
 }
 
+/// Fewer tricks may be credited than were closed: a count that is absent reads as 0, and play can go on from that.
 bool tricksAddUp(const SavedGameDocument& document) {
     const GameState& state = document.state;
     const int closed = std::max(state.trickNumber - 1, 0);
     const bool trickInPlay = within(state.trickNumber, 1, kTricksPerHand);
     return std::ssize(state.rounds) == closed && std::ssize(document.currentTrick) <= (trickInPlay ? kSeats : 0) &&
-           std::accumulate(state.tricksTaken.begin(), state.tricksTaken.end(), 0) == closed;
+           std::accumulate(state.tricksTaken.begin(), state.tricksTaken.end(), 0) <= closed;
 }
 
 bool handsFitTheTricks(const SavedGameDocument& document) {

@@ -5,6 +5,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <set>
+#include <sstream>
+
 #include "services/core/file_storage.h"
 #include "support/match/blind_table.h"
 #include "support/match/match_fixture.h"
@@ -179,6 +182,22 @@ TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {
 
     for (const auto& [saved, read] : {std::pair{"0", 0}, {"5", 1}}) {
         EXPECT_EQ(parseSavedGame(edited(text, {{"/watchSeeLeft", saved}})).value().table.watchSeeLeft, read);
+    }
+}
+
+TEST_F(SavedGame, PlayGoesOnWithoutAnyMemberThatItCanDoWithout) {
+    const std::string text = midHand();
+    // These say which cards are where, and how far the match has come.
+    const std::set<std::string> needed{"fp",  "rn",  "sn",  "cr",          "rouplayed",   "psa",         "pba",
+                                       "pga", "tsa", "tga", "playerOrder", "cardsPlayed", "endendend202"};
+    const std::string seat = "/playerOrder/1";
+    for (const std::string& object : {std::string(), seat, std::string("/psa/0"), std::string("/pba/0")}) {
+        std::istringstream names(memberNames(text, object.c_str()));
+        for (std::string name; names >> name;) {
+            if (object.empty() ? needed.contains(name) : name == "pt" || name == "hand") continue;
+            const std::string path = object + "/" + name;
+            EXPECT_TRUE(playOutSavedGame(edited(text, {{path.c_str(), nullptr}}))) << path;
+        }
     }
 }
 
