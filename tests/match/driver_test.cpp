@@ -56,6 +56,12 @@ TEST_F(Driver, TheCardHintIsTheFirstStrategysWhoeverTheBotsAre) {
     EXPECT_TRUE(Spades::GiveCardHint(lead.game).value().equals(cardOf("HA"))) << "the second would lead a singleton";
 }
 
+TEST_F(Driver, TheCardHintTakesTheHumansOwnCardsToBeOut) {
+    const BotMatch lead(enumPlayerType::ruleBased1, {.hand = "D5 D9 C5", .seat = kHumanSeat, .bids = {3, 3, 3, kNil}});
+    EXPECT_TRUE(Spades::GiveCardHint(lead.game).value().equals(cardOf("D5")));
+    EXPECT_EQ(textOf(lead.seats[kHumanSeat]->performAction({}, {})), "C5") << "a bot knows where its nine is";
+}
+
 TEST_F(Driver, TheBidHintLeavesRoomForThePartnersBid) {
     for (const bool solo : {false, true}) {
         Spades driver;
