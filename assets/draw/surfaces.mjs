@@ -166,14 +166,16 @@ export const neon = (shape, color, spread) =>
     shape.inset(0, stroke(lighten(color, 0.85), spread * 0.45)),
   ].join('');
 
-/** The board of a pop-up, filling its canvas: a heavy rim, a fine inner line and a stud in each corner. */
-export function ornatePanel(size) {
+/** The board of a pop-up, filling its canvas: a heavy rim and, unless `plain`, a fine inner line and corner studs. */
+export function ornatePanel(size, { plain = false } = {}) {
   const shape = boxIn(size, 4, 22);
+  const board = panel(shape, { rim: 5, depth: 4, ramp: ['#40101b', '#2c0b13', '#1e070c'] });
+  if (plain) return board;
   const stud = (x, y) => circle(x, y, 2.6, { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 0.8 });
   const [left, top] = [shape.x + 19, shape.y + 19];
   const [right, bottom] = [left + shape.width - 38, top + shape.height - 38];
   return [
-    panel(shape, { rim: 5, depth: 4, ramp: ['#40101b', '#2c0b13', '#1e070c'] }),
+    board,
     shape.inset(10.5, stroke('#e2ae48', 1, { opacity: 0.35 })),
     stud(left, top),
     stud(right, top),

@@ -127,17 +127,17 @@ export default function mainMenu(res) {
   res.picture('free_gold.png', TILE, tile(['#b565e0', '#6c2aa0', '#351058'], freeCoins()), MAIN);
   captions(res);
 
-  // The two tabs grow out of the screen's edges.
+  // The two tabs grow out of the screen's edges. Their feet are clear, because on a tall phone the tiles reach them.
   res.picture(
     'wheel_icon.png',
     [80, 73.5],
-    [enamel(box(-40, 2, 117, 68, 34), RAMPS.wine), shadowed(miniatureWheel(42, 36, 27))],
+    [enamel(box(-40, 7, 112, 53, 26.5), RAMPS.wine), shadowed(miniatureWheel(38, 33.5, 21.5))],
     MAIN,
   );
   res.picture(
     'market_icon.png',
     [80, 65],
-    [enamel(box(3, 2, 117, 60, 30), RAMPS.wine), shadowed(emoji('shopping-bags', 41, 31, 44))],
+    [enamel(box(8, 0.5, 112, 53, 26.5), RAMPS.wine), shadowed(emoji('shopping-bags', 43, 26.5, 39))],
     MAIN,
   );
   res.picture('wheel_button_notif.png', [40, 40], at(4, 4.5, roundKey(32, RAMPS.red, '')), MAIN);

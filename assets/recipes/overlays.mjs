@@ -98,7 +98,8 @@ export default function overlays(res) {
   const common = { sheet: 'common-1' };
   const file = { file: true };
   res.picture('popup_sm.png', [486, 324], ornatePanel([486, 324]), { ...common, grain: 1 });
-  res.picture('popup.png', [486, 486], ornatePanel([486, 486]), { sheet: 'game-3', grain: 1 });
+  // The table's settings scroll right up to the rim.
+  res.picture('popup.png', [486, 486], ornatePanel([486, 486], { plain: true }), { sheet: 'game-3', grain: 1 });
   res.picture('popup_txt_bg.png', [437, 162], well(boxIn([437, 162], 1)), common);
   res.picture('loading.png', [120, 120], spinner(), file);
 
@@ -107,16 +108,19 @@ export default function overlays(res) {
   res.picture(
     'raybg.png',
     [480, 480],
-    [rays(240, 240, 240, '#ffb52e', { count: 14, opacity: 0.6 }), halo(240, 240, 130, '#ffcf5a', 0.5)],
+    [rays(240, 240, 240, '#ffb52e', { count: 14, opacity: 0.48 }), halo(240, 240, 130, '#ffcf5a', 0.5)],
     file,
   );
   res.picture(
     'gold_effect_2.png',
     [256, 256],
-    [halo(128, 128, 128, '#ff9d26', 0.3), halo(128, 128, 64, '#ffd75e', 0.55), sparkle(128, 128, 50)],
+    [halo(128, 128, 128, '#ff9d26', 0.3), halo(128, 128, 52, '#ffd75e', 0.4), halo(128, 128, 18, '#fff3c4', 0.7)],
     file,
   );
-  res.picture('gold_effect_3.png', [32, 32], coin(16, 16, 15), file);
-  res.picture('gold_effect_4.png', [32, 32], [halo(16, 16, 16, '#ffd75e', 0.7), star(16, 17, 24, GOLD_LEAF)], file);
-  res.picture('gold_effect_5.png', [32, 32], [halo(16, 16, 12, '#ffe9a0'), sparkle(16, 16, 31)], file);
+
+  // The showers fall behind pale words, so their sparks are small and a little dim.
+  const spark = (name, art) => res.picture(name, [32, 32], at(4, 4, art, { scale: 0.75, opacity: 0.8 }), file);
+  spark('gold_effect_3.png', coin(16, 16, 15));
+  spark('gold_effect_4.png', [halo(16, 16, 16, '#ffd75e', 0.7), star(16, 17, 24, GOLD_LEAF)]);
+  spark('gold_effect_5.png', [halo(16, 16, 12, '#ffe9a0'), sparkle(16, 16, 31)]);
 }

@@ -34,7 +34,7 @@ function levelBadge() {
       star(
         x,
         y,
-        78,
+        75,
         { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 1.3, strokeLinejoin: 'round' },
         { points: 12, inner: 0.82 },
       ),
@@ -63,7 +63,8 @@ export default function playerBar(res) {
     common,
   );
   res.picture('level_icon.png', [200, 200], levelBadge(), { ...common, viewBox: [100, 100] });
-  res.picture('gold.png', [64, 64], coin(32, 32, 31.5), common);
+  // The margin keeps the coin clear of a balance of seven digits.
+  res.picture('gold.png', [64, 64], coin(32, 32, 28), common);
 
   res.picture('avatar_circle_mask.png', [160, 160], circle(80, 80, 79.5, '#fff'), common);
   // A computer player's frame. As in every frame, the avatar's disc lies a little above the middle.

@@ -1,17 +1,24 @@
-// The three skeletal animations: spades broken, a match won and a match lost.
+// The three skeletal animations: spades broken, a match won and a match lost. They serve every language, so they
+// hold no words.
 import { SUIT_PATHS, emoji, sparkle, star, suit } from '../draw/icons.mjs';
 import { BRASS, GOLD_LEAF, SILVER, darken, lighten } from '../draw/palette.mjs';
 import { seededRandom } from '../draw/random.mjs';
 import { crown, edged, mirrored, polygon } from '../draw/regalia.mjs';
 import { halo, rays } from '../draw/surfaces.mjs';
 import { at, circle, clipped, linear, path, radial, rect, shadowed, stroke, times } from '../draw/svg.mjs';
-import { goldText } from '../draw/text.mjs';
 import { CARD, playingCard } from './cards/playing_card.mjs';
 import { Rig, blink, easeOut, overshoot, wave } from './skeletons/rig.mjs';
 
 const BANNER = [1240, 310];
 
-function banner(words, colour, metal, lettering) {
+/** Where the three stars of a result sit on its banner, and their sizes. */
+const STARS = [
+  [-255, -12, 0.76],
+  [255, -12, 0.76],
+  [0, -20, 1],
+];
+
+function banner(colour, metal) {
   const cloth = linear([lighten(colour, 0.12), colour, darken(colour, 0.4)]);
   return shadowed(
     [
@@ -21,11 +28,22 @@ function banner(words, colour, metal, lettering) {
       ]),
       path('M-490 -102Q0 -176 490 -102L478 76Q0 122 -478 76Z', edged(cloth, 10, metal)),
       path('M-468 -84Q0 -156 468 -84L459 59Q0 103 -459 59Z', stroke(metal, 2.5, { opacity: 0.7 })),
-      goldText(words, 0, -20, { size: 176, maxWidth: 850, spacing: 0.02, ...lettering }),
+      STARS.map(([x, y, scale]) =>
+        at(x, y, star(0, 8, 220, edged(darken(colour, 0.65), 7, metal)), { scale, rotate: x / 25 }),
+      ),
     ],
     { dy: 8, blur: 7 },
   );
 }
+
+/** A star 270 across, each ray with a lit and a shaded side. */
+const goldStar = () =>
+  at(0, 8, [
+    shadowed(star(0, 0, 270, edged(GOLD_LEAF, 6)), { dy: 5, blur: 4 }),
+    times(5, (i) =>
+      at(0, 0, [path('M0 0V-128L36 -50Z', '#b9620a59'), path('M0 0V-128L-36 -50Z', '#fffbe066')], { rotate: i * 72 }),
+    ),
+  ]);
 
 /** A black enamel spade 400 high. */
 const greatSpade = (metal) =>
@@ -55,7 +73,7 @@ const spadeHalf = (side, metal) =>
 /** The table shows one loop: a spade slams down, cracks open with light and throws off small ones. */
 function spadesBroken() {
   const rig = new Rig(1.05);
-  const centre = { y: 560 };
+  const centre = { y: 480 };
   const hit = (t) => (t - 0.16) / 0.84;
   const leaving = (t) => Math.min(1, (1 - t) * 9);
   rig.region('burst', [400, 400], rays(0, 0, 200, '#ffd45a', { count: 14, opacity: 1 }) + halo(0, 0, 150, '#fff0b8'));
@@ -63,11 +81,6 @@ function spadesBroken() {
   rig.region('chip', [80, 80], suit('spade', 0, 0, 70, edged(GOLD_LEAF, 3)));
   rig.region('left', [430, 430], spadeHalf(-1, BRASS));
   rig.region('right', [430, 430], spadeHalf(1, BRASS));
-  rig.region(
-    'banner',
-    BANNER.map((side) => side * 0.62),
-    at(0, 0, banner('SPADES BROKEN', '#a3162a', BRASS), { scale: 0.62 }),
-  );
 
   rig.part('burst', { ...centre, scale: 2.35 }, (t) => ({
     rotation: 40 * t,
@@ -105,7 +118,6 @@ function spadesBroken() {
       };
     });
   }
-  rig.part('banner', { y: 320 }, (t) => ({ scale: overshoot(hit(t) * 4), alpha: leaving(t) }));
   return rig;
 }
 
@@ -130,12 +142,8 @@ function youWin() {
     [400, 310],
     shadowed(at(0, 128, crown({ velvet: '#b3162d' }), { scale: 3.7 }), { dy: 6, blur: 6 }),
   );
-  rig.region('banner', BANNER, banner('YOU WIN!', '#b3162d', BRASS));
-  rig.region(
-    'star',
-    [150, 150],
-    star(0, 4, 140, edged(GOLD_LEAF, 4)) + star(0, 4, 80, { fill: '#fffbe0', opacity: 0.6 }),
-  );
+  rig.region('banner', BANNER, banner('#b3162d', BRASS));
+  rig.region('star', [290, 290], goldStar());
   rig.region('glint', [110, 110], halo(0, 0, 40, '#fff0b8') + sparkle(0, 0, 108));
   confetti.forEach((colour, i) =>
     rig.region(`confetti${'ABCD'[i]}`, [24, 40], rect(-10, -18, 20, 36, 3, linear([lighten(colour, 0.3), colour]))),
@@ -153,11 +161,11 @@ function youWin() {
   }
   rig.part('crown', { y: 385, lift: 135 }, (t) => ({ y: 16 + 16 * wave(t, 2), rotation: 4 * wave(t) }));
   for (const side of [-1, 1]) {
-    rig.part('star', { x: side * 400, y: 30 }, (t) => ({
+    rig.part('star', { x: side * 400, y: 30, scale: 0.5 }, (t) => ({
       rotation: side * (14 + 10 * wave(t, 2)),
       scale: 1 + 0.1 * wave(t, 2, 0.5),
     }));
-    rig.part('star', { x: side * 530, y: -40, scale: 0.6 }, (t) => ({
+    rig.part('star', { x: side * 530, y: -40, scale: 0.3 }, (t) => ({
       rotation: side * (24 - 12 * wave(t, 2)),
       scale: 1 + 0.14 * wave(t, 2),
     }));
@@ -185,6 +193,9 @@ function youWin() {
     });
   });
   rig.part('banner', { y: 255 }, (t) => ({ scale: 1 + 0.018 * wave(t, 2, 0.25) }));
+  for (const [x, y, scale] of STARS) {
+    rig.part('star', { x, y: 255 - y, scale }, (t) => ({ rotation: x / 25, scale: 1.05 + 0.06 * wave(t, 2, x / 900) }));
+  }
   return rig;
 }
 
@@ -201,11 +212,7 @@ function youLose() {
   rig.region('cloud', [340, 260], emoji('cloud', 0, 0, 330));
   rig.region('left', [430, 430], spadeHalf(-1, SILVER));
   rig.region('right', [430, 430], spadeHalf(1, SILVER));
-  rig.region(
-    'banner',
-    BANNER,
-    banner('YOU LOSE', '#2b4478', SILVER, { fill: linear(['#fff', '#b9c8e2']), edge: '#0e1730' }),
-  );
+  rig.region('banner', BANNER, banner('#2b4478', SILVER));
 
   rig.part('mist', { y: 830, scale: 4.6 }, (t) => ({ alpha: 0.8 + 0.2 * wave(t) }));
   times(20, (i) => {

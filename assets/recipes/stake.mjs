@@ -26,7 +26,7 @@ const filling = (shape, ramp) => [
   ),
 ];
 
-/** A fader's knob, drawn 80 by 62. It has no round part, because every slider squeezes it differently. */
+/** A fader's knob, drawn 80 by 62. */
 const knob = () => [
   shadowed(rect(6, 4, 68, 51, 17, { fill: BRASS, stroke: GOLD_EDGE, strokeWidth: 1.5 }), {
     dy: 2.5,
@@ -37,14 +37,14 @@ const knob = () => [
   times(3, (i) => path(`M${28 + i * 12} 20v19`, stroke('#8a4d08', 4))),
 ];
 
-// A slider is scaled as a whole, knob and all, to shapes from 100 by 35 to 860 by 20. The clear margin above and
-// below the track and the second knob's great height are what keep tracks slim and knobs plump at those scales.
+// A slider is scaled to shapes from 100 by 35 to 860 by 20, and its knob with its height. The clear margin above and
+// below the track keeps it slim, and the second knob is so large because it rides the flattest slider.
 function sliders(res) {
   const track = box(1, 27, 430, 30, 15);
   res.picture('room_bet_bar.png', [432, 84], groove(track), FILE);
   res.picture('room_bet_bar3.png', [432, 84], filling(track, ['#ffd75e', '#f09a1e', '#c4640c']), FILE);
   res.picture('room_bet_bar2.png', [76, 60], knob(), { ...FILE, viewBox: [80, 62] });
-  res.picture('room_bet_bar5.png', [36, 130], knob(), { ...FILE, viewBox: [80, 62] });
+  res.picture('room_bet_bar5.png', [174, 135], knob(), { ...FILE, viewBox: [80, 62] });
 
   // The frames of the same names are the experience bar of the result screens.
   const bar = box(1, 1, 398, 28, 14);

@@ -29,6 +29,9 @@ bool PopUp::isWideScreen() {
 // From the panel's bottom up: the buttons, the link, the text and the title, with a gap of 30 round each.
 void PopUp::initGUI() {
     constexpr Size kButton{149.5, 53.5};
+    // The height of the buttons' picture after a portrait start. After a landscape start the picture measures nearly
+    // twice that, which would make the panel as high as the screen.
+    constexpr float kRowHeight = 84;
     constexpr float kGap = 30;
     const float width = (isWideScreen() ? 0.6f : 0.8f) * size().width;
     const int count = static_cast<int>(captions_.size());
@@ -41,20 +44,17 @@ void PopUp::initGUI() {
     title->setLineWidth(width);
     text->setLineWidth(width - 15);
 
-    // The row is as high as the buttons' picture is before it is scaled.
-    float rowHeight = kButton.height;
     for (int i = 0; i < count; ++i) {
         auto choice =
             button(frame(i == 0 && link_ ? "button.png" : "green_button.png"), [this, i] { buttonClicked(i); });
-        if (choice && i == 0) rowHeight = choice->size().height;
-        const Vec2 middle{(i + 0.5f) * width / count, kGap + rowHeight / 2};
+        const Vec2 middle{(i + 0.5f) * width / count, kGap + kRowHeight / 2};
         panel->add(std::move(choice), {.name = "button" + std::to_string(i), .at = middle, .scaledTo = kButton});
         panel->add(label(captions_[i], centered(heavy(18))), {.at = middle});
     }
 
-    float top = kGap + rowHeight;
+    float top = kGap + kRowHeight;
     if (link_) {
-        top += rowHeight + 20;
+        top += kRowHeight + 20;
         auto caption = label(*link_, centered(heavy(18, {155, 197, 201})));
         caption->setLineWidth(width);
         panel->add(button(std::move(caption), [this, count] { buttonClicked(count); }),
@@ -68,7 +68,7 @@ void PopUp::initGUI() {
     panel->setSize({width, top + kGap});
     if (backing) backing->scaleTo({width + 10, top + kGap + 10});
     panelArea_ = panel->bounds();
-    buttonRow_ = {panelArea_.origin + Vec2{0, kGap}, {width, rowHeight}};
+    buttonRow_ = {panelArea_.origin + Vec2{0, kGap}, {width, kRowHeight}};
 }
 
 void PopUp::released(Vec2 location) {

@@ -1,4 +1,4 @@
-// spades-gallery: a PNG of every screen and overlay, at five sizes and in five languages.
+// spades-gallery: a PNG of every screen and overlay, at six sizes and in five languages.
 
 #include <fmt/core.h>
 
@@ -23,9 +23,9 @@ struct Display {
     [[nodiscard]] std::string suffix() const { return fmt::format("{}x{}-{}", width, height, language); }
 };
 
-constexpr Display kDisplays[] = {{540, 960, "en"},   {960, 540, "en"},   {720, 960, "en"},
-                                 {1080, 2340, "en"}, {1600, 1200, "en"}, {540, 960, "tr"},
-                                 {540, 960, "de"},   {540, 960, "fr"},   {540, 960, "pt"}};
+constexpr Display kDisplays[] = {{540, 960, "en"},   {960, 540, "en"},   {720, 960, "en"}, {1080, 2340, "en"},
+                                 {1600, 1200, "en"}, {2340, 1080, "en"}, {540, 960, "tr"}, {540, 960, "de"},
+                                 {540, 960, "fr"},   {540, 960, "pt"}};
 
 /// Each visit starts the game at its own size, because the start decides the content scale.
 bool takePictures(const Tour& tour, const Display& display, const std::filesystem::path& folder) {

@@ -54,6 +54,18 @@ void visitPartnership(Harness& game, const Camera& shoot) {
     shoot("table-hand-end");
 }
 
+/// The lead moves round the table, so in some hand the human plays last to the first trick.
+void visitFullHand(Harness& game, const Camera& shoot) {
+    openTable(game);
+    TablePlayer player(game);
+    expect(player.playUntil([&] {
+        return player.prompt() == Prompt::card && std::ssize(player.hand()) == kTricksPerHand &&
+               player.trick().size() == 3;
+    }));
+    game.settle();
+    shoot("table-full-hand");
+}
+
 void visitSolo(Harness& game, const Camera& shoot) {
     keys::isSingleMode.set(1);
     keys::selectedroom.set(12);
@@ -106,6 +118,7 @@ void visitFaces(Harness& game, const Camera& shoot) {
 }
 
 const Tour partnership{"table", visitPartnership};
+const Tour fullHand{"table-full-hand", visitFullHand};
 const Tour solo{"table-solo", visitSolo};
 const Tour consent{"table-consent", visitConsent};
 const Tour faces{"table-faces", visitFaces};

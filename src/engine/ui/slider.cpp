@@ -37,9 +37,15 @@ void Slider::setMaxPercent(int maxPercent) {
     changed();
 }
 
+Size Slider::thumbSize(const Transform& transform) const {
+    const float across = transform.xAxis.length();
+    if (across <= 0) return {};
+    return {thumb_.size().width * transform.yAxis.length() / across, thumb_.size().height};
+}
+
 bool Slider::isHit(Vec2 screenPoint) const {
     const Transform transform = toScreen();
-    const float overhang = std::max(thumb_.size().width / 2, kLeastTouchOverhang / transform.xAxis.length());
+    const float overhang = std::max(thumbSize(transform).width / 2, kLeastTouchOverhang / transform.xAxis.length());
     const float height = std::max({size().height, thumb_.size().height, kLeastTouchHeight / transform.yAxis.length()});
     return Rect::around(size().middle(), {size().width + 2 * overhang, height})
         .contains(transform.inverse().apply(screenPoint));
@@ -70,8 +76,8 @@ void Slider::draw(DrawList& list, const Transform& transform, Color tint) {
         const float height = bar_.get() ? size().height * progress_.size().height / bar_.size().height : size().height;
         list.addPicture(part, transform, Rect::around({reach / 2, size().height / 2}, {reach, height}), tint);
     }
-    const Size thumbSize = thumb_.size() * (held_ ? kHeldThumbScale : 1);
-    thumb_.draw(list, transform, Rect::around({reach, size().height / 2}, thumbSize), tint);
+    const Size thumb = thumbSize(transform) * (held_ ? kHeldThumbScale : 1);
+    thumb_.draw(list, transform, Rect::around({reach, size().height / 2}, thumb), tint);
 }
 
 }  // namespace engine

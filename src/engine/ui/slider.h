@@ -10,7 +10,7 @@ namespace engine {
 struct SliderPictures {
     /// Gives the slider its size.
     PictureName bar;
-    /// At its own size, centred on the value.
+    /// Centred on the value. It is scaled with the slider's height alone, so that it keeps its proportions.
     std::optional<PictureName> thumb;
     /// Over the bar, from its left end to the value.
     std::optional<PictureName> progress;
@@ -38,6 +38,9 @@ protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;
 
 private:
+    /// In the slider's own points, which `transform` takes to the screen.
+    [[nodiscard]] Size thumbSize(const Transform& transform) const;
+
     HeldPicture bar_;
     HeldPicture thumb_;
     HeldPicture progress_;
