@@ -54,15 +54,12 @@ void visitPartnership(Harness& game, const Camera& shoot) {
     shoot("table-hand-end");
 }
 
-/// The lead moves round the table, so in some hand the human plays last to the first trick.
+/// The lead moves round the table, so in some hand others play first, while no card of the human's is dimmed.
 void visitFullHand(Harness& game, const Camera& shoot) {
     openTable(game);
     TablePlayer player(game);
-    expect(player.playUntil([&] {
-        return player.prompt() == Prompt::card && std::ssize(player.hand()) == kTricksPerHand &&
-               player.trick().size() == 3;
-    }));
-    game.settle();
+    expect(player.playUntil([&] { return std::ssize(player.hand()) == kTricksPerHand && player.trick().size() == 2; }));
+    game.wait(0.3);
     shoot("table-full-hand");
 }
 

@@ -82,6 +82,17 @@ TEST_F(WidgetTest, ASliderTakesTouchesGenerouslyAndReportsOnlyTheFingersChanges)
     EXPECT_EQ(noted(), (Notes{"0", "1", "2", "3", "4"}));
 }
 
+TEST_F(WidgetTest, AFlattenedSlidersThumbKeepsItsProportions) {
+    // The thumb is then about 41 points wide; stretched with the bar it would be 121.
+    Slider* slider =
+        scene().add(std::make_unique<Slider>(SliderPictures{file("room_bet_bar.png"), file("room_bet_bar5.png")}),
+                    {.at = kSpot, .scaledTo = {300, 20}});
+    tap(kSpot + Vec2{150 + 25, 0});
+    EXPECT_EQ(slider->percent(), 0);
+    tap(kSpot + Vec2{150 + 19, 0});
+    EXPECT_EQ(slider->percent(), 100);
+}
+
 class TextFieldTest : public spades::test::SceneTest {
 protected:
     Node* box = scene().add(node());
