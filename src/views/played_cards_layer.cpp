@@ -173,6 +173,7 @@ private:
 
 void PlayedCardsLayer::show(Screen& screen, const std::vector<Round>& rounds, const Cards& currentTrick) const {
     std::vector<Trick> tricks;
+    tricks.reserve(rounds.size() + 1);
     for (const Round& round : rounds) {
         tricks.push_back({{round.cards.begin(), round.cards.end()}, std::to_string(tricks.size() + 1)});
     }

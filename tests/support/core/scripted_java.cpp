@@ -5,6 +5,7 @@
 namespace spades::test {
 
 engine::JavaValue ScriptedJava::call(const engine::JavaCall& call) {
+    if (onCall) onCall(call);
     const std::scoped_lock lock(mutex_);
     calls_.push_back(call);
     return answers_[call.method];

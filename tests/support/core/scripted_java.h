@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -11,6 +12,9 @@ namespace spades::test {
 class ScriptedJava final : public engine::JavaBridge {
 public:
     engine::JavaValue call(const engine::JavaCall& call) override;
+
+    /// Told of each call before it is answered, on the caller's thread.
+    std::function<void(const engine::JavaCall&)> onCall;
 
     void answer(const std::string& method, engine::JavaValue result);
 

@@ -41,9 +41,11 @@ TestDevice::~TestDevice() {
     engine::setLogSink({});
 }
 
-void TestDevice::restart() {
+void TestDevice::restart(const std::function<void()>& meanwhile) {
     // Another run draws other numbers, but the first seed still decides them all.
     device_.seed = static_cast<std::uint32_t>(engine::platform().random.between(0, 1 << 30));
+    platform_.reset();
+    if (meanwhile) meanwhile();
     platform_.emplace(device_, clock, java);
 }
 

@@ -31,7 +31,8 @@ public:
     ~TestDevice();
 
     /// Ends the platform and starts it again on the same data. Whatever stands on it must be gone first.
-    void restart();
+    /// `meanwhile` finds the store's file closed.
+    void restart(const std::function<void()>& meanwhile = {});
 
     [[nodiscard]] const std::string& dataFolder() const { return folder_.path(); }
     /// The folder that holds the built "res/".

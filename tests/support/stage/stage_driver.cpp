@@ -44,8 +44,13 @@ Node* findBelow(Node& top, std::string_view path) {
 }  // namespace
 
 void StageDriver::step() {
-    clock_.advance(stage().frameInterval());
+    step(stage().frameInterval());
+}
+
+void StageDriver::step(double seconds) {
+    clock_.advance(seconds);
     stage().tick();
+    if (afterFrame) afterFrame();
 }
 
 void StageDriver::wait(double seconds) {
@@ -58,8 +63,7 @@ bool StageDriver::waitUntil(const std::function<bool()>& done, double limit) {
         const double left = end - clock_.monotonic();
         if (framesIn(left) < 1) return false;
         const double frames = std::max(framesIn(std::min(stage().idleTime().value_or(left), left)), 1.0);
-        clock_.advance(frames * stage().frameInterval());
-        stage().tick();
+        step(frames * stage().frameInterval());
     }
     return true;
 }

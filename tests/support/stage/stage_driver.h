@@ -19,7 +19,12 @@ class StageDriver {
 public:
     explicit StageDriver(ManualClock& clock) : clock_(clock) {}
 
+    /// Called after every frame, whoever lets it pass.
+    std::function<void()> afterFrame;
+
     void step();
+    /// One frame that comes that late.
+    void step(double seconds);
     void wait(double seconds);
     /// Lets time pass until `done`, asked after each frame, or `limit` seconds; returns whether it came true.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done, double limit = 60);
