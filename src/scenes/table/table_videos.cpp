@@ -18,6 +18,8 @@ constexpr VideoEvents kDealAgainVideo{.canceled = "WATCHAD_DEALCARDSAGAIN_CANCEL
                                       .revenuePaid = "WATCHAD_DEALCARDSAGAIN_COMPLETED_REVENUE_PAID"};
 /// Stands in for the pending award of coins while a video is to pay for a look.
 constexpr int kLookMarker = -100;
+/// A dismissal may never be reported. A video that is still up after this long covers the table by itself.
+constexpr float kLongestHold = 10;
 
 void report(const char* action) {
     logAction(kGameEvent, action, playerLevel());
@@ -124,6 +126,7 @@ void TableVideos::showVideoAvailable(bool available) {
 void TableVideos::holdTable(bool hold) {
     if (std::exchange(holdsTable_, hold) == hold) return;
     hold ? layers_.LayerIsOpening() : layers_.LayerIsClosing();
+    if (hold) table_.scene.after(kLongestHold, "releaseTable", [this] { holdTable(false); });
 }
 
 // Rewarding

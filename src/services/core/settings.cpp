@@ -49,6 +49,7 @@ Settings::Settings()
       profile("profile", kDefaultAvatar, insideTable<int, kAvatarCount, kDefaultAvatar>),
       frame("frame", 0, insideTable<int, kFrameCount>),
       face("face", 0, insideTable<int, kCardFaceCount>),
+      bid("bid", 500, atLeast<0>),
       coin("coin", kStartingCoins, [](float coins) { return std::isfinite(coins) ? coins : kStartingCoins; }) {
     for (const char* soloSuffix : {"", "B"}) {
         for (const char* bracket : kBracketNames) {

@@ -76,7 +76,7 @@ public:
     _data<std::string> name{"name", ""};  ///< read it with `settingProfilePlayerName`
 
     // Progress
-    _data<int> bid{"bid", 500};  ///< the stake of a match, in coins
+    _data<int> bid;  ///< the stake of a match, in coins; never negative
     _data<int> playerXLevel{kLevel.name, kLevel.fallback};
     _data<int> playerXLevelPrevious{"playerXLevelPrevious", 1};
     _data<int> playerXExperince{"playerXExperince", 0};

@@ -143,6 +143,13 @@ TEST_P(VideoOutcome, ClosedEarly) {
     EXPECT_THAT(game.java.events(), ElementsAre(event(""), event("_CANCELLED")));
 }
 
+TEST_P(VideoOutcome, NeverDismissed) {
+    press();
+    native::rewardedOnReward(1);
+    game.wait(7);
+    EXPECT_FALSE(granted());
+}
+
 TEST_P(VideoOutcome, Failed) {
     press();
     native::rewardedOnShow("");

@@ -32,6 +32,7 @@ TEST_F(SettingsTest, StoredValuesThatTheGameCannotUseAreCorrectedInTheCacheOnly)
         {"profile",      [] { return settings().profile.get(); },               2,   {{-1, 2}, {32, 32}, {33, 2}}},
         {"trumps",       [] { return int(settings().settingTrumps()); },        0,   {{-1, 0}, {5, 5}, {6, 0}}},
         {"frame",        [] { return settings().frame.get(); },                 0,   {{-1, 0}, {31, 31}, {32, 0}}},
+        {"bid",          [] { return settings().bid.get(); },                   500, {{-5, 0}, {10, 10}}},
         {"face",         [] { return settings().face.get(); },                  0,   {{-1, 0}, {4, 4}, {5, 0}}},
         {"selectedroom", [] { return keys::selectedroom.get(); },               1,   {{-1, 0}, {23, 23}, {24, 0}}},
         {"animationInterval", [] { return int(Settings::storedFrameRate()); },  30,  {{0, 30}, {60, 60}, {61, 30}}},
