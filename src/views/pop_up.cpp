@@ -29,9 +29,6 @@ bool PopUp::isWideScreen() {
 // From the panel's bottom up: the buttons, the link, the text and the title, with a gap of 30 round each.
 void PopUp::initGUI() {
     constexpr Size kButton{149.5, 53.5};
-    // The height of the buttons' picture after a portrait start. After a landscape start the picture measures nearly
-    // twice that, which would make the panel as high as the screen.
-    constexpr float kRowHeight = 84;
     constexpr float kGap = 30;
     const float width = (isWideScreen() ? 0.6f : 0.8f) * size().width;
     const int count = static_cast<int>(captions_.size());
@@ -44,17 +41,23 @@ void PopUp::initGUI() {
     title->setLineWidth(width);
     text->setLineWidth(width - 15);
 
+    // The buttons' row and the link's are as high as the buttons' picture before it is scaled, if the screen has room.
+    const auto picture = sprite(frame("green_button.png"));
+    const float room = size().height - title->size().height - text->size().height - 5 * kGap;
+    const float rowHeight =
+        std::max(kButton.height, std::min(picture ? picture->size().height : 0, link_ ? (room - 20) / 2 : room));
+
     for (int i = 0; i < count; ++i) {
         auto choice =
             button(frame(i == 0 && link_ ? "button.png" : "green_button.png"), [this, i] { buttonClicked(i); });
-        const Vec2 middle{(i + 0.5f) * width / count, kGap + kRowHeight / 2};
+        const Vec2 middle{(i + 0.5f) * width / count, kGap + rowHeight / 2};
         panel->add(std::move(choice), {.name = "button" + std::to_string(i), .at = middle, .scaledTo = kButton});
         panel->add(label(captions_[i], centered(heavy(18))), {.at = middle});
     }
 
-    float top = kGap + kRowHeight;
+    float top = kGap + rowHeight;
     if (link_) {
-        top += kRowHeight + 20;
+        top += rowHeight + 20;
         auto caption = label(*link_, centered(heavy(18, {155, 197, 201})));
         caption->setLineWidth(width);
         panel->add(button(std::move(caption), [this, count] { buttonClicked(count); }),
@@ -68,7 +71,7 @@ void PopUp::initGUI() {
     panel->setSize({width, top + kGap});
     if (backing) backing->scaleTo({width + 10, top + kGap + 10});
     panelArea_ = panel->bounds();
-    buttonRow_ = {panelArea_.origin + Vec2{0, kGap}, {width, kRowHeight}};
+    buttonRow_ = {panelArea_.origin + Vec2{0, kGap}, {width, rowHeight}};
 }
 
 void PopUp::released(Vec2 location) {
