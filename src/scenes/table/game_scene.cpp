@@ -223,7 +223,8 @@ void GameSceneTavrin::enterBackground() {
 }
 
 void GameSceneTavrin::saveGame() {
-    if (tableBusy_) return;
+    // A match that was given up must not come back, though its table lasts until the next frame.
+    if (tableBusy_ || phase_ == Phase::leaving) return;
     table_.log("GAME_SAVE_GAME");
     if (!table_.hasMatch()) {
         table_.log("GAME_SAVE_GAME_ROUND_NULL");

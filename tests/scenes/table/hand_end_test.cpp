@@ -97,8 +97,9 @@ TEST(MatchEnd, GivingUpForgetsTheMatchAndRaisesOnlyTheFirstTarget) {
         Seated game({{"losing_score", c.target}, {"first_game_ended", c.endedBefore}});
         game.table().saveGame();
         game.table().exitGame();
-        EXPECT_TRUE(game.waitFor("MainMenuScene"));
+        game.table().enterBackground();
         EXPECT_EQ(savedGameFile::read(), "{}");
+        EXPECT_TRUE(game.waitFor("MainMenuScene"));
         EXPECT_EQ(settings().settingLosingScore(), c.nextTarget);
     }
 }
