@@ -142,6 +142,7 @@ void Bidding::confirmBid() {
     SoundManager::playSound(SoundNames::pass);
     table_.log("PASSCARDS_BUTTON_CLICK");
     closePanel();
+    hooks_.humanHasBid();
     boxes_.shadeAll();
     boxes_.showScores(true);
 }

@@ -12,6 +12,7 @@ namespace spades {
 class Bidding {
 public:
     struct Hooks {
+        std::function<void()> humanHasBid;
         /// All four bids are in, and every seat knows them.
         std::function<void()> ended;
         std::function<void()> dealAgainPressed;

@@ -77,7 +77,9 @@ CardInput::Hooks GameSceneTavrin::inputHooks() {
 }
 
 Bidding::Hooks GameSceneTavrin::biddingHooks() {
-    return {.ended = [this] { startPlay(); }, .dealAgainPressed = [this] { videos_.dealAgainPressed(); }};
+    return {.humanHasBid = [this] { backdrop_.fadeForPlay(); },
+            .ended = [this] { startPlay(); },
+            .dealAgainPressed = [this] { videos_.dealAgainPressed(); }};
 }
 
 TableDialogs::Hooks GameSceneTavrin::dialogHooks() {
@@ -95,6 +97,7 @@ void GameSceneTavrin::announce() {
     ThirdPartyManager::sendSourceOfAppLaunch();
     table_.log("GAME_STARTED");
     ThirdPartyManager::logEvent(kGameEvent, "GAME_BET_SCORE", table_.roomLabel(), settings().settingLosingScore());
+    if (!backdrop_.hasFelt()) logAction("GAMESCENE_EVENT", "BACKGROUND_LOAD_ERROR", 0);
 }
 
 void GameSceneTavrin::setGameSpeed() {

@@ -2,12 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "engine/actions/actions.h"
 #include "services/nodeutils.h"
-#include "services/third_party_manager.h"
 
 namespace spades {
 
 using namespace engine;
+
+namespace {
+
+/// How far the felt is darkened during play.
+constexpr int backgroundLayerOpacity = 0;
+
+}  // namespace
 
 TableBackdrop::TableBackdrop(const TableContext& table) : table_(table) {
     Node& scene = table.scene;
@@ -16,22 +23,27 @@ TableBackdrop::TableBackdrop(const TableContext& table) : table_(table) {
     // clang-format off
     felt_   = scene.add(sprite(file(fmt::format("backgrounds/roombg{}.jpg", table.selectedRoom + 1))),
                                                                 {.name = "background",          .anchor = anchor::kBottom, .at = foot, .scaledTo = screen});
+    veil_   = felt_ ? scene.add(gradientLayer(),                {.name = "backgroundLayer",     .opacity = backgroundLayerOpacity}) : nullptr;
     shadow_ = scene.add(sprite(frame("background_shadow.png")), {.name = "backgroundFront",     .anchor = anchor::kBottom, .at = foot, .scaledTo = screen});
     floor_  = scene.add(sprite(file("backgrounds/redbg.jpg")),  {.name = "backgroundAltSprite", .anchor = anchor::kTop,    .at = foot, .scaledTo = {screen.width, 0.427 * screen.height + 30}});
     rail_   = scene.add(sprite(frame("under_panel.png")),       {.name = "imgPanel",            .anchor = anchor::kBottom, .at = foot, .scaledTo = {1.3 * screen.width, 110}});
     // clang-format on
-    if (!felt_) ThirdPartyManager::logEvent("GAMESCENE_EVENT", "BACKGROUND_LOAD_ERROR", "BACKGROUND_LOAD_ERROR", 0);
 }
 
 void TableBackdrop::layOut() {
     const TableGeometry& at = table_.geometry;
     const auto [W, H] = at.screen;
+    if (veil_) veil_->setSize(at.screen);
     // clang-format off
     glide(felt_,   {W / 2, 0},                                    {W, H});
     glide(shadow_, {W / 2, 0},                                    {W, H});
     glide(floor_,  at.pick({W / 2, 30}, {W / 2, 0.375 * H + 60}), {W, at.isLandscape() ? 70 : 0.427 * H + 50});
     glide(rail_,   at.pick({W / 2, 0},  {W / 2, 0.375 * H}),      {1.3 * W, 110});
     // clang-format on
+}
+
+void TableBackdrop::fadeForPlay() {
+    if (veil_ && veil_->opacity() != backgroundLayerOpacity) veil_->run(act::fadeTo(1, backgroundLayerOpacity));
 }
 
 }  // namespace spades

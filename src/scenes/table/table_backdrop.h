@@ -10,12 +10,18 @@ public:
     explicit TableBackdrop(const TableContext& table);
 
     void layOut();
+    /// Brings the black veil over the felt back to its usual strength.
+    void fadeForPlay();
+
+    /// False when the room's picture is missing.
+    [[nodiscard]] bool hasFelt() const { return felt_ != nullptr; }
     /// False when the table's sprite sheet is missing.
     [[nodiscard]] bool hasRail() const { return rail_ != nullptr; }
 
 private:
     const TableContext& table_;
     engine::Node* felt_;
+    engine::Node* veil_;
     engine::Node* shadow_;
     engine::Node* floor_;
     engine::Node* rail_;
