@@ -131,7 +131,10 @@ void PlayerBox::showScore(int tricks, int bid, bool biddingStyle) {
 
 void PlayerBox::setShaded(bool shaded) {
     for (const char* shade : {kAvatarShade, kBoxShade}) placeChild(*this, shade, {.visible = shaded});
-    placeChild(*this, kRing, {.visible = !shaded});
+}
+
+void PlayerBox::showRing(bool onTurn) {
+    placeChild(*this, kRing, {.visible = onTurn});
 }
 
 void PlayerBox::setDark(bool dark) {

@@ -44,7 +44,8 @@ public:
     /// On the screen's axes, from the box's corner.
     [[nodiscard]] engine::Vec2 scorePosition() const { return score_->position(); }
 
-    /// A box that is not shaded is on turn, and wears a ring of light.
+    /// The ring of light round the seat whose turn it is.
+    void showRing(bool onTurn);
     void setShaded(bool shaded);
     /// The shade shows only in the dark.
     void setDark(bool dark);

@@ -107,7 +107,8 @@ void Bidding::passCards() {
     };
     const auto hint = [this] { hints_.showHintBid(Hints::Cause::button); };
     const BidChoices choices = rules.humanChoices(table_.player(partnerOf(kHumanSeat)).playerBid, spadesHeld);
-    panel_ = table_.scene.add(std::make_unique<BidPanel>(table_.geometry, choices, choose, hint), {.name = "bidPanel"});
+    panel_ =
+        table_.scene.add(std::make_unique<BidPanel>(table_.geometry, choices, choose, hint), {.name = kBidPanelName});
     dealAgain_ = table_.scene.add(std::make_unique<DealAgainButton>(table_.geometry, hooks_.dealAgainPressed),
                                   {.z = kDealAgainZ});
     boxes_.setPlayerBoxDark(true);

@@ -19,18 +19,22 @@ constexpr Color kUnplayableTint{169, 169, 169};
 constexpr float kDealInterval = 0.03f;
 constexpr float kDealFlight = 0.3f;
 constexpr float kCloseTime = 0.15f;
+constexpr float kCloseTimeWhileBidding = 0.2f;
 
 }  // namespace
 
 void HandFan::printDeck(bool faceUp) {
     for (const Slot& slot : slots_) slot.node->remove();
     slots_.clear();
+    dealt_.clear();
     for (Card* card : table_.player(kHumanSeat).hand) {
         CardNode* node = table_.scene.add(createCardInterface(*card, faceUp), {.name = "handCard"});
         card->playable = false;
+        dealt_.push_back(*card);
+        fanCard_ = {node->size(), node->cardScale()};
         slots_.push_back({node, card, static_cast<int>(slots_.size()), node->onTouch(addEvents_(*node)), {}});
     }
-    const std::vector<FanSpot> spots = dealtFan(table_.geometry, fanCard());
+    const std::vector<FanSpot> spots = dealtFan(table_.geometry, fanCard_);
     for (Slot& slot : slots_) {
         slot.spot = spots.at(slot.place);
         slot.card->rotation = slot.spot.rotation;
@@ -51,25 +55,34 @@ void HandFan::deal(bool faceUp, std::function<void()> landed) {
     SoundManager::playSound(SoundNames::card_distribute);
 }
 
-void HandFan::arrangePositionsAfterPlay(bool instant) {
-    std::vector<int> places;
-    places.reserve(slots_.size());
-    for (const Slot& slot : slots_) places.push_back(slot.place);
-    const std::vector<FanSpot> spots = closedFan(table_.geometry, fanCard(), places);
-
+void HandFan::arrangePositionsAfterPlay(bool instant, const Card* keep) {
+    const std::vector<FanSpot> spots = closedFan(table_.geometry, fanCard_, heldPlaces());
+    const float seconds = table_.bidPanelIsOpen() ? kCloseTimeWhileBidding : kCloseTime;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         slot.spot = spots[i];
         slot.card->rotation = slot.spot.rotation;
+        slot.node->setZ(slot.spot.z);
+        if (keep && slot.card->equals(*keep)) continue;
         if (instant) {
             settle(slot);
             continue;
         }
         slot.node->stopAction(kToSpotTag);
-        slot.node->run(sequence(delay(kCloseTime), spawn(moveTo(kCloseTime, slot.spot.position),
-                                                         rotateTo(kCloseTime, slot.spot.rotation))),
-                       kToSpotTag);
+        slot.node->run(
+            sequence(delay(seconds), spawn(moveTo(seconds, slot.spot.position), rotateTo(seconds, slot.spot.rotation))),
+            kToSpotTag);
     }
+}
+
+std::optional<FanSpot> HandFan::spotAfterPlay(const Card& query) const {
+    const auto dealt = std::ranges::find_if(dealt_, [&](const Card& card) { return card.equals(query); });
+    if (dealt == dealt_.end()) return std::nullopt;
+    const int place = static_cast<int>(dealt - dealt_.begin());
+    std::vector<int> places = heldPlaces();
+    const auto index = std::ranges::lower_bound(places, place) - places.begin();
+    if (!nodeOf(query)) places.insert(places.begin() + index, place);
+    return closedFan(table_.geometry, fanCard_, places).at(index);
 }
 
 void HandFan::MakeCardsMoveAvailable(bool lock) {
@@ -115,9 +128,11 @@ const HandFan::Slot* HandFan::slotOf(const CardNode& node) const {
     return found == slots_.end() ? nullptr : &*found;
 }
 
-FanCard HandFan::fanCard() const {
-    if (slots_.empty()) return {};
-    return {slots_.front().node->size(), slots_.front().node->cardScale()};
+std::vector<int> HandFan::heldPlaces() const {
+    std::vector<int> places;
+    places.reserve(slots_.size());
+    for (const Slot& slot : slots_) places.push_back(slot.place);
+    return places;
 }
 
 void HandFan::settle(const Slot& slot) {

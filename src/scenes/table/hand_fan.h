@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scenes/table/card_node.h"
 #include "scenes/table/fan_layout.h"
 #include "scenes/table/table_context.h"
@@ -19,8 +21,10 @@ public:
     void printDeck(bool faceUp);
     /// The same, with the cards flying in from below. `landed` may be empty.
     void deal(bool faceUp, std::function<void()> landed);
-    /// Closes the gaps, or follows a new layout.
-    void arrangePositionsAfterPlay(bool instant);
+    /// Closes the gaps, or follows a new layout. The node of `keep` is given its new spot but is not moved there.
+    void arrangePositionsAfterPlay(bool instant, const Card* keep = nullptr);
+    /// Where closing the gaps would put a card of this fan, counting it in even if it has been played. Moves nothing.
+    [[nodiscard]] std::optional<FanSpot> spotAfterPlay(const Card& query) const;
 
     /// Unless `lock`, makes the legal cards playable and greys the others. With it all are white and none is playable.
     void MakeCardsMoveAvailable(bool lock);
@@ -48,11 +52,15 @@ private:
     };
 
     [[nodiscard]] const Slot* slotOf(const CardNode& node) const;
-    [[nodiscard]] FanCard fanCard() const;
+    [[nodiscard]] std::vector<int> heldPlaces() const;
     static void settle(const Slot& slot);
 
     const TableContext& table_;
     Listen addEvents_;
+    /// The hand as it was laid out, by place, and the measures of its nodes.
+    std::vector<Card> dealt_;
+    FanCard fanCard_;
+    /// Those of its cards that are still held.
     std::vector<Slot> slots_;
 };
 

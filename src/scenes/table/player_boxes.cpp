@@ -6,20 +6,23 @@
 namespace spades {
 
 void PlayerBoxes::createPlayerBoxes(const BotPictures& pictures, const engine::TextStyle& scoreStyle) {
-    const double coins = settings().coin.get();
-    for (const int seat : kAllSeats) {
-        const bool human = seat == kHumanSeat;
-        const double balance = human ? coins : inventBalance(coins, roomInfo(table_.selectedRoom).betStep);
-        const PlayerBox::Content content{.portrait = {seat, human ? 0 : pictures.at(seat)},
-                                         .name = table_.player(seat).getName(),
-                                         .coins = moneyFormat::BytesToSize(balance),
-                                         .solo = table_.soloMode,
-                                         .scoreStyle = scoreStyle};
-        boxes_.at(seat) =
-            table_.scene.add(std::make_unique<PlayerBox>(content), {.name = "playerBox" + std::to_string(seat)});
-    }
+    for (const int seat : kBotSeats) addPlayerBox({seat, pictures.at(seat)}, scoreStyle);
+    addPlayerBox({kHumanSeat}, scoreStyle);
     setPlayerBoxesLocations();
     showScores(false);
+}
+
+void PlayerBoxes::addPlayerBox(SeatPortrait portrait, const engine::TextStyle& scoreStyle) {
+    const int seat = portrait.seat;
+    const double coins = settings().coin.get();
+    const double balance = seat == kHumanSeat ? coins : inventBalance(coins, roomInfo(table_.selectedRoom).betStep);
+    const PlayerBox::Content content{.portrait = portrait,
+                                     .name = table_.player(seat).getName(),
+                                     .coins = moneyFormat::BytesToSize(balance),
+                                     .solo = table_.soloMode,
+                                     .scoreStyle = scoreStyle};
+    boxes_.at(seat) =
+        table_.scene.add(std::make_unique<PlayerBox>(content), {.name = "playerBox" + std::to_string(seat)});
 }
 
 void PlayerBoxes::setPlayerBoxesLocations() {
@@ -41,8 +44,13 @@ engine::Vec2 PlayerBoxes::scorePosition(int seat) const {
     return boxes_.at(seat)->position() + boxes_.at(seat)->scorePosition();
 }
 
+void PlayerBoxes::setPlayerShadow(int seat, bool shaded) {
+    boxes_.at(seat)->setShaded(shaded);
+    if (!table_.bidPanelIsOpen()) boxes_.at(seat)->showRing(!shaded);
+}
+
 void PlayerBoxes::shadeAll() {
-    for (PlayerBox* box : boxes_) box->setShaded(true);
+    for (const int seat : kAllSeats) setPlayerShadow(seat, true);
 }
 
 void PlayerBoxes::setPlayerBoxDark(bool dark) {

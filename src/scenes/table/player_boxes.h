@@ -21,12 +21,15 @@ public:
     /// Where the seat's tricks are counted on the screen.
     [[nodiscard]] engine::Vec2 scorePosition(int seat) const;
 
-    void setPlayerShadow(int seat, bool shaded) { boxes_.at(seat)->setShaded(shaded); }
+    /// A seat that is not shaded is on turn, and wears the ring. While the bid panel is open the ring stays put.
+    void setPlayerShadow(int seat, bool shaded);
     void shadeAll();
     /// Dims the shaded boxes while the human decides on a bid.
     void setPlayerBoxDark(bool dark);
 
 private:
+    void addPlayerBox(SeatPortrait portrait, const engine::TextStyle& scoreStyle);
+
     const TableContext& table_;
     std::array<PlayerBox*, kSeats> boxes_{};
 };

@@ -9,6 +9,8 @@
 
 namespace spades {
 
+inline constexpr const char* kBidPanelName = "bidPanel";
+
 /// What every part of the table may know: the screen that it adds its nodes to, the match, and the terms of play. Only
 /// the scene changes it.
 struct TableContext {
@@ -26,6 +28,7 @@ struct TableContext {
     [[nodiscard]] bool hasMatch() const { return spadesDriver.game != nullptr; }
     [[nodiscard]] Game& game() const { return *spadesDriver.game; }
     [[nodiscard]] Player& player(int seat) const { return *game().players.at(seat); }
+    [[nodiscard]] bool bidPanelIsOpen() const { return scene.child(kBidPanelName) != nullptr; }
     /// The z of a layer that covers the table.
     [[nodiscard]] int layerZ() const { return 64 + static_cast<int>(game().currentTrick.size()); }
 

@@ -132,5 +132,25 @@ TEST(CardInput, NoCardIsTakenOutOfTurnOrFromTheTable) {
     EXPECT_EQ(game.cardsHeld(), 12);
 }
 
+TEST(HandFan, TellsWhereACardWouldGoAndCanLeaveOneWhereItIs) {
+    Seated game;
+    TableContext table(game.table());
+    table.spadesDriver.playTheGame(nullptr, false);
+    HandFan fan(table, [](CardNode&) { return engine::TouchListener{}; });
+    fan.printDeck(true);
+    const std::vector<CardNode*> cards = fan.nodes();
+    const Vec2 playedHome = cards[2]->position();
+    const Vec2 keptHome = cards[0]->position();
+
+    fan.release(*cards[2]);
+    const Vec2 foretold = fan.spotAfterPlay(cards[6]->card()).value().position;
+    EXPECT_NE(cards[6]->position(), foretold);
+    fan.arrangePositionsAfterPlay(true, &cards[0]->card());
+    EXPECT_EQ(cards[6]->position(), foretold);
+    EXPECT_EQ(cards[0]->position(), keptHome);
+    EXPECT_EQ(fan.spotAfterPlay(cards[2]->card()).value().position, playedHome);
+    EXPECT_FALSE(fan.spotAfterPlay(*table.player(kLeftSeat).hand.front()));
+}
+
 }  // namespace
 }  // namespace spades::test
