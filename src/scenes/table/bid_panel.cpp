@@ -88,7 +88,7 @@ void BidPanel::arrange(const TableGeometry& table, bool firstLayout) {
         keys_.at(bid).caption->setPosition(area.middle() + Vec2{0, 5});
     }
     title_->setPosition({table.screen.width / 2, headline(table) - (table.isLandscape() ? 45 : 47.5)});
-    hint_.layOut(table);
+    hint_.layOut(table, true);
 }
 
 void BidPanel::showHint(int bid) {

@@ -19,11 +19,11 @@ void HintButton::addTo(Node& parent, std::string name, Vec2 start, std::function
     caption_ = parent.add(label(localize("BTN_HINT"), regular(18, kCream)), {.anchor = anchor::kTop, .at = start});
 }
 
-void HintButton::layOut(const TableGeometry& table) {
+void HintButton::layOut(const TableGeometry& table, bool captionGlides) {
     const auto [W, H] = table.screen;
     const Vec2 foot = table.pick({W - 115, 110}, {W - 47.5, 0.395 * H + 98});
     glide(button_, foot, kTableButtonSize);
-    glide(caption_, foot + Vec2{0, 5});
+    nodeutils::arrange(caption_, foot + Vec2{0, 5}, captionGlides ? kLayoutSeconds : 0);
 }
 
 void HintButton::setVisible(bool visible) {

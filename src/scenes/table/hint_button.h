@@ -12,7 +12,8 @@ public:
     /// Adds nothing unless the hint mode has buttons.
     void addTo(engine::Node& parent, std::string name, engine::Vec2 start, std::function<void()> onTap);
 
-    void layOut(const TableGeometry& table);
+    /// The button glides to its place; its caption does too, or is there at once.
+    void layOut(const TableGeometry& table, bool captionGlides);
     void setVisible(bool visible);
 
 private:

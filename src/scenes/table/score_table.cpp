@@ -1,6 +1,7 @@
 #include "scenes/table/score_table.h"
 
 #include "services/core/localization.h"
+#include "services/nodeutils.h"
 #include "services/sound_manager.h"
 #include "views/text_styles.h"
 
@@ -35,9 +36,11 @@ void ScoreTable::showScore(bool openedByButton) {
                               {.name = "scoreTableLayer", .z = table_.layerZ(), .opacity = 200});
     // Nothing beneath it takes a touch.
     sheet_->onTouch({});
-    sheet_->add(button(frame("green_button.png"), [this] { gameChoice(); }),
-                {.name = "btnContinue", .scaledTo = {210, 80}});
-    sheet_->add(label(localize(openedByButton ? "GB_CANCEL" : "GB_CONTINUE"), heavy(30)), {.name = "lblContinue"});
+    Menu* buttons = sheet_->add(menu(), {.name = "scorelayermenu", .at = {0.5, 0}});
+    button_ = buttons->add(button(frame("green_button.png"), [this] { gameChoice(); }),
+                           {.name = "btnContinue", .scaledTo = {210, 80}});
+    caption_ =
+        sheet_->add(label(localize(openedByButton ? "GB_CANCEL" : "GB_CONTINUE"), heavy(30)), {.name = "lblContinue"});
     layOut();
 }
 
@@ -45,9 +48,7 @@ void ScoreTable::layOut() {
     if (!sheet_) return;
     const auto [W, H] = table_.geometry.screen;
     sheet_->layOut(table_.geometry.isLandscape());
-    for (const char* name : {"btnContinue", "lblContinue"}) {
-        if (Node* node = sheet_->child(name)) node->setPosition({0.5 * W, 0.07 * H});
-    }
+    for (Node* node : {button_, caption_}) nodeutils::put(node, {0.5 * W, 0.07 * H});
 }
 
 void ScoreTable::gameChoice() {
@@ -59,6 +60,7 @@ void ScoreTable::close() {
     table_.log("BACKTOGAMEFROMSCORE_BUTTON_CLICK");
     sheet_->remove();
     paused_.resume();
+    // Read first: closing may let a waiting step of play open the table again.
     const bool handIsOver = !openedByButton_;
     layers_.LayerIsClosing();
     if (handIsOver) nextHand_();

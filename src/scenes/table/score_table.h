@@ -31,6 +31,9 @@ private:
     std::function<ScoreLayer()> record_;
     std::function<void()> nextHand_;
     engine::Handle<ScoreSheet> sheet_;
+    /// Parts of the sheet, which go with it.
+    engine::Node* button_ = nullptr;
+    engine::Node* caption_ = nullptr;
     bool openedByButton_ = false;
     engine::PausedActions paused_;
 };

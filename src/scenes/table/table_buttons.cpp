@@ -49,7 +49,7 @@ void TableButtons::layOut() {
     glide(videoGlow_,   at.pick({W - 40, 59},  {W - 122.5, row + 28}), {73, 73});
     glide(video_,       at.pick({W - 40, 31},  {W - 122.5, row}),      {60, 60});
     // clang-format on
-    hint_.layOut(at);
+    hint_.layOut(at, false);
     showVideoAvailable(RewardedVideo::canBeOffered());
 }
 

@@ -84,7 +84,7 @@ void TrickArea::playTheCard(CardNode& node, int seat, float wait, std::function<
     node.run(sequence(delay(wait),
                       spawn(easeOut(moveTo(flight, spotOf(node, seat)), 4),
                             easeIn(act::scaleTo(flight, kThrownCardScale * node.cardScale()), 0.75f),
-                            easeOut(rotateTo(flight, rest + plusOrMinus(4)), 4)),
+                            easeOut(rotateBy(flight, rest + plusOrMinus(4)), 4)),
                       rotateTo(kLastTurnTime, rest), call(std::move(land))));
 }
 
