@@ -66,7 +66,7 @@ void Game::clearSeatBids() {
     }
 }
 
-void Game::shareBids() {
+void Game::neighboursBid() {
     for (const int seat : kAllSeats) handBids[seat] = players[seat]->playerBid;
     for (const int seat : kAllSeats) {
         players[seat]->partnerBid = handBids[partnerOf(seat)];

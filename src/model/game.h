@@ -33,7 +33,7 @@ enum class ResumePoint {
 /// One match in progress. It owns neither its deck nor its seats: the match driver does.
 ///
 /// The table drives a hand like this:
-///   1. `playNewGame` deals. The table sets each seat's `playerBid`, from `firstPlayer` on, then calls `shareBids`.
+///   1. `playNewGame` deals. The table sets each seat's `playerBid`, from `firstPlayer` on, then calls `neighboursBid`.
 ///   2. `playNextHand` starts the first trick, and is called again whenever a card has landed. A computer seat's card
 ///      is announced by `BotDelegate::botPlayedCard`; the human's is handed in through `playHumanCard`.
 ///   3. After `BotDelegate::roundEnded` the table gathers the trick and calls `continueRound`,
@@ -70,7 +70,7 @@ public:
     /// Deals. With `redeal` it is the same hand over again, before any card has been played.
     void initNewGame(bool redeal, bool noDeal);
     /// Ends the bidding: copies the seats' bids to `handBids` and to one another.
-    void shareBids();
+    void neighboursBid();
 
     // Rules
 

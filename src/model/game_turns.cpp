@@ -123,7 +123,7 @@ void Game::bidUnattended() {
         const int bid = player->Bid();
         player->playerBid = solo ? bid : limitedByPartner(bid, players[partnerOf(player->seat)]->playerBid);
     }
-    shareBids();
+    neighboursBid();
 }
 
 bool Game::playTricksUnattended() {

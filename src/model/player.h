@@ -39,7 +39,7 @@ struct PlayerState {
     /// Tricks taken since the match began.
     int points = 0;
     int playerBid = kNoBid;
-    /// Copies of the other seats' bids, made by `Game::shareBids`.
+    /// Copies of the other seats' bids, made by `Game::neighboursBid`.
     int partnerBid = kNoBid;
     int nextPlayerBid = kNoBid;
     int previousPlayerBid = kNoBid;

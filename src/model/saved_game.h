@@ -11,7 +11,7 @@
 // A match in progress, as plain data, as JSON text and as a file.
 //
 //   To save:    writeSavedGame(game.save(table))
-//   To resume:  readSavedGame, savedGameFile::reset, Spades::playTheGame, Game::prepareResume
+//   To resume:  readSavedGame, removeSavedGame, Spades::playTheGame, Game::prepareResume
 
 namespace spades {
 
@@ -61,5 +61,7 @@ struct SavedGameDocument {
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
 /// Nothing when there is no match in the file, or a damaged one. The file stays as it is.
 [[nodiscard]] std::optional<SavedGameDocument> readSavedGame();
+/// Leaves the file without a match.
+void removeSavedGame();
 
 }  // namespace spades

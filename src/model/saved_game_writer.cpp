@@ -81,4 +81,8 @@ bool writeSavedGame(const SavedGameDocument& document) {
     return savedGameFile::write(printSavedGame(document));
 }
 
+void removeSavedGame() {
+    savedGameFile::reset();
+}
+
 }  // namespace spades

@@ -121,7 +121,7 @@ TEST_F(Turns, OneTrickStepByStep) {
         player->beforeGameStart(game);
         player->playerBid = 3;
     }
-    game.shareBids();
+    game.neighboursBid();
     EXPECT_FALSE(game.playHumanCard(cardOf("S2"))) << "play has not begun";
 
     game.playNextHand(false);

@@ -152,7 +152,7 @@ void Bidding::repositionTurnIndicator(int seat) {
     table_.scene.removeChild(kArrowName);
     turnIndicatorSeat_ = seat;
     if (seat == kNobody) {
-        table_.game().shareBids();
+        table_.game().neighboursBid();
         return;
     }
     table_.scene.add(sprite(frame("arrow.png")), {.name = kArrowName,

@@ -20,8 +20,8 @@ PictureName blankOf(int face, bool faceUp) {
 
 }  // namespace
 
-CardNode::CardNode(const Card* card, bool faceUp, bool glowing) : card_(card ? *card : Card{}), faceUp_(faceUp) {
-    const int face = settings().face.get();
+CardNode::CardNode(const Card* card, bool faceUp, int face, bool glowing)
+    : card_(card ? *card : Card{}), faceUp_(faceUp) {
     auto blank = sprite(blankOf(face, faceUp));
     const Size size = face == kMiddleAgeFace && blank ? blank->size() : kTableCardSize;
     place({.anchor = anchor::kMiddle, .size = size});
@@ -45,6 +45,16 @@ CardNode::CardNode(const Card* card, bool faceUp, bool glowing) : card_(card ? *
 
 float CardNode::cardScale() const {
     return kTableCardSize.width / size().width;
+}
+
+std::unique_ptr<CardNode> createCardInterface(const Card& card, bool faceUp) {
+    const int face = settings().face.get();
+    if (face == kMiddleAgeFace) return createCardInterfaceMiddleAge(card, faceUp);
+    return std::make_unique<CardNode>(&card, faceUp, face);
+}
+
+std::unique_ptr<CardNode> createCardInterfaceMiddleAge(const Card& card, bool faceUp) {
+    return std::make_unique<CardNode>(&card, faceUp, kMiddleAgeFace);
 }
 
 }  // namespace spades

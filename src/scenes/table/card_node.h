@@ -5,12 +5,12 @@
 
 namespace spades {
 
-/// One card as the player sees it, in the face chosen in the shop. It is anchored at its middle, and a tint or a fade
+/// One card as the player sees it, in one of the five faces. It is anchored at its middle, and a tint or a fade
 /// reaches all of it.
 class CardNode : public engine::Node {
 public:
     /// Face up without a card it is a blank. `glowing` lays the hint's halo under it.
-    CardNode(const Card* card, bool faceUp, bool glowing = false);
+    CardNode(const Card* card, bool faceUp, int face, bool glowing = false);
 
     /// Its own copy, so that the node may outlive the deal.
     [[nodiscard]] const Card& card() const { return card_; }
@@ -23,8 +23,9 @@ private:
     bool faceUp_;
 };
 
-[[nodiscard]] inline std::unique_ptr<CardNode> createCardInterface(const Card& card, bool faceUp) {
-    return std::make_unique<CardNode>(&card, faceUp);
-}
+/// In the face chosen in the shop.
+[[nodiscard]] std::unique_ptr<CardNode> createCardInterface(const Card& card, bool faceUp);
+/// In face 0, whichever is chosen.
+[[nodiscard]] std::unique_ptr<CardNode> createCardInterfaceMiddleAge(const Card& card, bool faceUp);
 
 }  // namespace spades

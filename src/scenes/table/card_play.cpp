@@ -59,17 +59,20 @@ bool CardPlay::playHumanCard(CardNode& node) {
 
 void CardPlay::spriteMoveFinished(int seat) {
     boxes_.setPlayerShadow(seat, true);
-    const auto goOn = [this] { table_.game().playNextHand(false); };
     if (std::exchange(spadesBrokenPending, false)) {
         spadesAnimationShown = true;
         SoundManager::playSound(SoundNames::special_0);
         if (settings().showanimations.get() && table_.game().currentTrick.back()->isSpade()) {
-            spadesAnimation_.playQueenOfTheSpadesAnimation(buttons_.exitLevel(),
-                                                           [this, goOn] { layers_.whenUncovered(goOn); });
+            spadesAnimation_.playQueenOfTheSpadesAnimation(buttons_.exitLevel(), [this] { removeAnimation(); });
             return;
         }
     }
-    goOn();
+    table_.game().playNextHand(false);
+}
+
+void CardPlay::removeAnimation() {
+    spadesAnimation_.remove();
+    layers_.whenUncovered([this] { table_.game().playNextHand(false); });
 }
 
 void CardPlay::roundEnded() {

@@ -39,6 +39,8 @@ public:
 private:
     /// A card has landed.
     void spriteMoveFinished(int seat);
+    /// The spades animation has had its time, and play goes on.
+    void removeAnimation();
 
     const TableContext& table_;
     TableButtons& buttons_;

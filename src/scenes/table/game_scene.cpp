@@ -2,7 +2,6 @@
 
 #include "engine/actions/actions.h"
 #include "scenes/table/hand_end.h"
-#include "services/core/file_storage.h"
 #include "services/nodeutils.h"
 #include "services/sheets.h"
 #include "services/sound_manager.h"
@@ -50,14 +49,19 @@ GameSceneTavrin::GameSceneTavrin(Navigator& navigator)
     if (!backdrop_.hasRail()) settings().coin.add(static_cast<float>(settings().bid.get()));
     announce();
     setGameSpeed();
-    onTouch({.began = [this](Touch&) { return !layers_.layerIsOpen(); },
-             .ended = [this](Touch&) { hints_.recordTouchTime(); }});
+    // Any touch on the open table puts the automatic hints off for a while.
+    const auto onTouchBeganHint = [this](Touch&) { return !layers_.layerIsOpen(); };
+    const auto onTouchEndedHint = [this](Touch&) { hints_.recordTouchTime(); };
+    onTouch({.began = onTouchBeganHint, .ended = onTouchEndedHint});
 }
 
 void GameSceneTavrin::start(bool resume) {
     drawLayout();
-    const auto startTheGameOnScreenInit = [this, resume] { resume ? loadSavedGame() : startTheGame(true); };
-    run(act::sequence(act::delay(kLayoutSeconds), act::call(startTheGameOnScreenInit)));
+    run(act::sequence(act::delay(kLayoutSeconds), act::call([this, resume] { startTheGameOnScreenInit(resume); })));
+}
+
+void GameSceneTavrin::startTheGameOnScreenInit(bool resume) {
+    resume ? loadSavedGame() : startTheGame(true);
 }
 
 TableButtons::Commands GameSceneTavrin::buttonCommands() {
@@ -205,7 +209,7 @@ void GameSceneTavrin::exitGame() {
     ThirdPartyManager::logEvent(kGameEvent, "ROUND_EXIT", table_.roomLabel(), playerLevel(),
                                 {"", "", "", "", "", "", table_.hasMatch() ? table_.game().dealKind : ""});
     table_.log("GAME_EXIT");
-    savedGameFile::reset();
+    removeSavedGame();
     setLosingScoreAfterFirstGame();
     playClick();
     leaveForMainMenu();
@@ -248,7 +252,7 @@ void GameSceneTavrin::loadSavedGame() {
     };
     table_.log("GAME_LOAD_SAVED_GAME");
     const std::optional<SavedGameDocument> document = readSavedGame();
-    savedGameFile::reset();
+    removeSavedGame();
     if (!document) return giveUp();
 
     botPictureIndexes_ = document->table.botPictureIndexes;

@@ -61,6 +61,7 @@ private:
     void applicationHasNewRotation() override;
     void drawLayout();
 
+    void startTheGameOnScreenInit(bool resume);
     void startTheGame(bool newMatch);
     void loadSavedGame();
     void startBidding();

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "services/core/file_storage.h"
 #include "services/core/settings.h"
 #include "views/screen_events.h"
 
@@ -30,7 +29,7 @@ void settleMatch(bool won) {
     Settings::setLastMinusOneTournamentResult(Settings::getLastTournamentResult());
     Settings::setLastTournamentResult(won ? Result::won : Result::lost);
     if (won && keys::PRIVACY_POLICY_ACCEPTED.get() == 0) keys::FIRST_WON.set(1);
-    savedGameFile::reset();
+    removeSavedGame();
 
     ThirdPartyManager::submitAchievement(won ? "achievementFirstWin" : "achievementFirstLose");
     if (won) ThirdPartyManager::submitScoreToLeaderBoard("leaderboardNumberOfWins", 1);

@@ -30,10 +30,7 @@ void SpadesAnimation::playQueenOfTheSpadesAnimation(float level, std::function<v
     if (figure) figure->loop("animation");
 
     SoundManager::playSound(SoundNames::queenspades);
-    scene.after(kDuration, "removeAnimation", [this, ended = std::move(ended)] {
-        remove();
-        ended();
-    });
+    scene.after(kDuration, "removeAnimation", std::move(ended));
 }
 
 void SpadesAnimation::remove() {

@@ -9,7 +9,7 @@ class SpadesAnimation {
 public:
     explicit SpadesAnimation(const TableContext& table) : table_(table) {}
 
-    /// Shows it standing on `level`, and calls `ended` about a second later, even if it was removed meanwhile.
+    /// Shows it standing on `level` until it is removed. Calls `ended` about a second later, removed or not.
     void playQueenOfTheSpadesAnimation(float level, std::function<void()> ended);
     void remove();
 

@@ -85,7 +85,7 @@ void BlindTable::takeOneBid() {
         next = Next::bid;
         return;
     }
-    game().shareBids();
+    game().neighboursBid();
     next = Next::land;
 }
 

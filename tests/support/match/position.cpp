@@ -42,7 +42,7 @@ BotMatch::BotMatch(enumPlayerType kind, const Position& position, BotDelegate* d
         player->beforeGameStart(game);
         player->playerBid = position.bids[player->seat];
     }
-    game.shareBids();
+    game.neighboursBid();
     game.tricksTaken = position.tricks;
     game.spadesBroken = position.spadesBroken;
     game.trickNumber = 1;
