@@ -69,6 +69,7 @@ TEST_F(Sounds, AreHeardOnlyWhileTheStoredSwitchIsOne) {
         keys::sound.set(stored);
         EXPECT_EQ(SoundManager::toggleSound(), stored != 1);
         EXPECT_EQ(audio().effectsVolume(), stored == 1 ? 0.9f : 0);
+        EXPECT_EQ(audio().musicVolume(), 0);
         playClick();
         EXPECT_EQ(heard, stored == 1 ? 1 : 0);
     }

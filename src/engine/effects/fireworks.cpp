@@ -60,10 +60,6 @@ Fireworks::Fireworks(FireworksSettings settings) : settings_(std::move(settings)
 
 Fireworks::~Fireworks() = default;
 
-const FireworksSettings& Fireworks::settings() const {
-    return settings_;
-}
-
 Fireworks::Particle Fireworks::emit(float age) const {
     // A picture has colours of its own, which a strong hue would turn to mud.
     const float whiteness = settings_.picture ? 0.75f : 0.1f;
@@ -81,7 +77,7 @@ void Fireworks::animate(float seconds) {
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 
     const auto most = static_cast<float>(settings_.particles);
-    const float rate = settings_.emissionRate.value_or(most / FireworksSettings{}.life.middle);
+    const float rate = most / FireworksSettings{}.life.middle;
     // Each is as old as if it had left on time, so that a long frame makes no clump.
     owed_ = std::min(owed_ + rate * seconds, most - static_cast<float>(particles_.size()));
     while (owed_ >= 1) {

@@ -16,9 +16,8 @@ struct Spread {
 
 /// A fountain of sparks; the defaults throw them upwards and let them fall.
 struct FireworksSettings {
+    /// The most at a time. They come at the rate that keeps this many alive for the default life.
     int particles = 1500;
-    /// Particles a second; by default as many as keep the full number alive for the default life.
-    std::optional<float> emissionRate;
     /// Without one, a soft round spark.
     std::optional<PictureName> picture;
     Vec2 gravity{0, -90};
@@ -40,8 +39,6 @@ class Fireworks : public Node {
 public:
     explicit Fireworks(FireworksSettings settings);
     ~Fireworks() override;
-
-    [[nodiscard]] const FireworksSettings& settings() const;
 
 protected:
     void draw(DrawList& list, const Transform& transform, Color tint) override;

@@ -125,13 +125,6 @@ Node* Node::childNamed(std::string_view name) const {
     return nullptr;
 }
 
-Node* Node::childWithTag(int tag) const {
-    for (const auto& each : children_) {
-        if (each->tag_ == tag) return each.get();
-    }
-    return nullptr;
-}
-
 void Node::setName(std::string name) {
     name_ = std::move(name);
 }

@@ -63,7 +63,6 @@ public:
     [[nodiscard]] T* child(std::string_view name) const {
         return dynamic_cast<T*>(childNamed(name));
     }
-    [[nodiscard]] Node* childWithTag(int tag) const;
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name);

@@ -103,12 +103,6 @@ void Label::setFontSize(float size) {
     if (std::exchange(state_->style.size, size) != size) layOutAgain();
 }
 
-void Label::setAlign(Align align, VerticalAlign verticalAlign) {
-    state_->style.align = align;
-    state_->style.verticalAlign = verticalAlign;
-    layOutAgain();
-}
-
 void Label::setBox(Size box) {
     if (std::exchange(state_->box, box) != box) layOutAgain();
 }

@@ -16,7 +16,6 @@ public:
     void setText(std::string text);
     [[nodiscard]] float fontSize() const;
     void setFontSize(float size);
-    void setAlign(Align align, VerticalAlign verticalAlign = VerticalAlign::top);
 
     /// Fixes the width, at which lines then wrap, and the height; 0 leaves either free.
     void setBox(Size box);

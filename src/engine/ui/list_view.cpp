@@ -1,7 +1,5 @@
 #include "engine/ui/list_view.h"
 
-#include <algorithm>
-
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -34,12 +32,6 @@ void ListView::layOutItems() {
         item->setPosition({0, top - item->size().height});
         top -= item->size().height + margin_;
     }
-}
-
-void ListView::jumpToItem(int index) {
-    if (items_.empty()) return;
-    const Node* item = items_[std::clamp(index, 0, static_cast<int>(items_.size()) - 1)];
-    jumpTo(content().size().height - size().height - item->position().y);
 }
 
 }  // namespace engine

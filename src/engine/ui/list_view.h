@@ -17,8 +17,6 @@ public:
 
     /// Stacks the items; call it after adding or resizing any, and after resizing the list. Shows the top.
     void layOutItems();
-    /// Scrolls at once so that the item's bottom edge meets the view's, or as near as the ends allow.
-    void jumpToItem(int index);
 
 private:
     float margin_;

@@ -65,13 +65,10 @@ float ScrollView::percent() const {
 }
 
 void ScrollView::jumpToPercent(float percent) {
-    jumpTo(percent / 100 * motion_.range);
-}
-
-void ScrollView::jumpTo(float offset) {
+    const float offset = motion_.clamp(percent / 100 * motion_.range);
     motion_.stop();
-    if (motion_.clamp(offset) == offset_) return;
-    setOffset(motion_.clamp(offset));
+    if (offset == offset_) return;
+    setOffset(offset);
     moveUntilAtRest();
 }
 

@@ -41,9 +41,6 @@ public:
     bool turnWheel(Vec2 screenPoint, float notches) override;
 
 protected:
-    /// In points from the left or top end.
-    void jumpTo(float offset);
-
     void follow(TouchPhase phase, const Touch& touch) override;
     [[nodiscard]] bool scrolls() const override { return true; }
     [[nodiscard]] bool hasTakenTouch() const override { return tookTouch_; }

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] int percent() const { return percent_; }
     /// Clamped, and not reported.
     void setPercent(int percent);
-    [[nodiscard]] int maxPercent() const { return maxPercent_; }
     /// 100 at first.
     void setMaxPercent(int maxPercent);
 

@@ -20,7 +20,6 @@ public:
     /// Makes the area that takes a tap at least this large, round the field's middle.
     void setTouchSize(Size size) { touchSize_ = size; }
 
-    [[nodiscard]] bool isEditing() const { return editing_; }
     void onEditingEnded(std::function<void()> callback) { onEditingEnded_ = std::move(callback); }
 
 protected:

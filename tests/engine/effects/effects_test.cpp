@@ -16,21 +16,20 @@ protected:
 };
 
 TEST_F(Sparks, ComeAtTheirRateUpToTheirNumberInOneDrawCall) {
-    start({.particles = 30, .emissionRate = 20, .gravity = {}, .speed = {5, 5}});
+    start({.particles = 70, .gravity = {}, .speed = {5, 5}, .life = {7, 1}});
     wait(1);
     EXPECT_NEAR(shown(), 20, 1);
-    wait(1);
-    EXPECT_EQ(shown(), 30U);
-    wait(10);
-    EXPECT_NEAR(shown(), 28, 2) << "the spent ones are replaced";
+    wait(4);
+    EXPECT_EQ(shown(), 70U);
+    wait(14);
+    EXPECT_NEAR(shown(), 67, 3) << "the spent ones are replaced";
     EXPECT_EQ(stage.buildFrame().drawCalls(), 1);
 }
 
 TEST_F(Sparks, FlyAndFallInTheirNodesSpace) {
-    start(
-        {.particles = 1, .emissionRate = 1000, .gravity = {0, -20}, .speed = {30, 0}, .angle = {0, 0}, .size = {4, 0}},
-        {.at = {100, 100}, .scale = 2, .rotation = 180});
-    wait(1);
+    start({.particles = 1, .gravity = {0, -20}, .speed = {30, 0}, .angle = {0, 0}, .size = {4, 0}},
+          {.at = {100, 100}, .scale = 2, .rotation = 180});
+    wait(FireworksSettings{}.life.middle + 1);
     look();
     EXPECT_NE(pixel(41, 119), kBlack);
     EXPECT_LT(200 * 200 - count(kBlack), 8 * 8);

@@ -86,16 +86,20 @@ TEST_F(Text, WrapsAtWordsThenAtCharactersAndDropsNothing) {
 }
 
 TEST_F(Text, IsAlignedInItsBoxAndShowsEvenWhenItIsTooTall) {
-    Label* const text = show("H");
-    text->setBox({100, 100});
+    const auto showAligned = [this](Align align, VerticalAlign verticalAlign) {
+        scene().removeAllChildren();
+        return scene().add(label("H", {kFont, 24, kWhite, align, verticalAlign}),
+                           {.at = {100, 100}, .size = {100, 100}});
+    };
+    Label* text = showAligned(Align::left, VerticalAlign::top);
     EXPECT_EQ(text->size(), Size(100, 100));
     const Rect topLeft = ink();
     EXPECT_NEAR(topLeft.left(), 52, 1);
     EXPECT_NEAR(topLeft.top(), 144, 2);
 
-    text->setAlign(Align::center, VerticalAlign::middle);
+    showAligned(Align::center, VerticalAlign::middle);
     EXPECT_LT((ink().middle() - Vec2{100, 100}).length(), 2);
-    text->setAlign(Align::right, VerticalAlign::bottom);
+    text = showAligned(Align::right, VerticalAlign::bottom);
     EXPECT_NEAR(ink().right(), 148, 1);
     EXPECT_NEAR(ink().bottom(), 55, 2);
 

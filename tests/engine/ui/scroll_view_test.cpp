@@ -180,12 +180,9 @@ TEST_F(ScrollViewTest, AListStacksItsItemsAndDrawsOnlyThoseInSight) {
     list->layOutItems();
     EXPECT_EQ(screenBounds(*list->items()[1]).top(), 350);
 
-    list->jumpToItem(200);
-    EXPECT_EQ(screenBounds(*list->items()[200]).bottom(), 0);
+    list->jumpToPercent(50);
     stage.buildFrame();
     EXPECT_THAT(draws, testing::AllOf(testing::Ge(8), testing::Le(11)));
-    list->jumpToItem(2);
-    EXPECT_EQ(list->percent(), 0);
 }
 
 }  // namespace

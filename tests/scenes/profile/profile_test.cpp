@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/picture_cache.h"
-#include "engine/ui/text_field.h"
 #include "support/game/harness.h"
 
 namespace spades::test {
@@ -64,7 +63,7 @@ TEST_P(ProfileScreens, ANameHasTwelveCharactersAndIsStoredHoweverTheEditingEnds)
 TEST_P(ProfileScreens, TheNameCanBeReachedAfterATurn) {
     rotate();
     tap("nameField");
-    EXPECT_TRUE(find<TextField>("nameField")->isEditing());
+    EXPECT_TRUE(engine::stage().input().isEditingText());
 }
 
 TEST_P(ProfileScreens, BackReturnsToTheOpener) {
