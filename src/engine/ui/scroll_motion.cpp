@@ -44,6 +44,7 @@ void ScrollMotion::forgetSamplesBefore(double time) {
 }
 
 float ScrollMotion::pull(float offset, float distance, double time) {
+    way_.reset();
     pulled_ += distance;
     forgetSamplesBefore(time - kFlingSeconds);
     samples_.push_back({time, pulled_});

@@ -90,7 +90,8 @@ bool ScrollView::turnWheel(Vec2 screenPoint, float notches) {
 // it end as a drag first.
 void ScrollView::moveUntilAtRest() {
     unsettled_ = true;
-    if (finger_ != Finger::up) return;
+    // Arming the timer again would lose the time since the last frame: all of it, under a wheel that keeps turning.
+    if (finger_ != Finger::up || hasTimer(kMotionTimer)) return;
     every(0, kMotionTimer, [this](float seconds) {
         setOffset(motion_.advance(offset_, seconds));
         if (!motion_.isAtRest(offset_)) return;

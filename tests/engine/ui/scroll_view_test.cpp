@@ -120,6 +120,25 @@ TEST_F(ScrollViewTest, TimedScrollingReportsOnlyItsEnd) {
     EXPECT_EQ(noted(), Notes{"ended"});
 }
 
+TEST_F(ScrollViewTest, TheFingerOverridesTimedScrollingThatBeganUnderIt) {
+    stage.input().touchBegan(kTile);
+    view->scrollToPercent(100, 1, false);
+    stage.input().touchMoved(kTile + Vec2{0, 108});
+    wait(0.5);
+    stage.input().touchEnded(kTile + Vec2{0, 108});
+    wait(2);
+    EXPECT_EQ(offset(), 100);
+}
+
+TEST_F(ScrollViewTest, AWheelThatTurnsInEveryFrameKeepsTheListMoving) {
+    for (int frame = 0; frame < 30; ++frame) {
+        device.clock.advance(stage.frameInterval());
+        stage.input().wheel(kTile, -0.1f);
+        stage.tick();
+    }
+    EXPECT_GT(offset(), 200);
+}
+
 TEST_F(ScrollViewTest, WidgetsAreDeafWhereClippedButPlainListenersAreNot) {
     addTile({200, 500});
     view->content().onTouch({.began = [this](Touch&) { return note("plain")(), false; }});
