@@ -60,9 +60,12 @@ engine::JavaValue DesktopJava::call(const engine::JavaCall& call) {
 }
 
 void DesktopJava::endAdvertisement() {
-    if (card_) card_->close();
-    waitForCallbacks();
-    engine::platform().mainQueue.drain();
+    // What the game hears may be that a video has loaded, which it then shows.
+    do {
+        if (card_) card_->close();
+        waitForCallbacks();
+        engine::platform().mainQueue.drain();
+    } while (card_);
 }
 
 void DesktopJava::loadVideo() {

@@ -99,6 +99,15 @@ TEST(DesktopJava, OnExitTheGameHearsAtOnceThatTheVideoIsOver) {
     EXPECT_THAT(desktop.screen.take(), ElementsAre("rewarded dismiss desktop"));
 }
 
+TEST(DesktopJava, OnExitAVideoThatWasAboutToStartEndsToo) {
+    Desktop desktop(Ads::rewarded);
+    ThirdPartyManager::initRewardedAd();
+    desktop.heardIn(1);
+    desktop.platform.mainQueue.post(ThirdPartyManager::showRewardedAdNow);
+    desktop.java.endAdvertisement();
+    EXPECT_THAT(desktop.screen.take(), ElementsAre("rewarded show desktop", "rewarded dismiss desktop"));
+}
+
 TEST(DesktopJava, InterstitialsShowOnlyWithAllAdvertisementsAndOneAtATime) {
     for (const Ads ads : {Ads::none, Ads::rewarded}) {
         const Desktop desktop(ads);
