@@ -34,16 +34,22 @@ struct Budget {
     return {Budget::Kind::perSecond, limit, what + "/s"};
 }
 
-/// For anything else, which the benchmark measures itself and hands to `report`. It runs for one iteration.
+/// For anything else, which the benchmark measures itself and returns.
 [[nodiscard]] inline Budget reportedAtMost(double limit, const std::string& unit) {
     return {Budget::Kind::reported, limit, unit};
 }
 
-void report(benchmark::State& state, double value);
+/// Whether this run only checks that the figures run, so that a long one may cut its work short.
+[[nodiscard]] bool isQuick();
+
+/// Gives the figure up unless the game is in the state that it means to measure.
+void require(bool holds, const char* otherwise);
 
 class Figure {
 public:
     Figure(const std::string& name, const Budget& budget, const std::function<void(benchmark::State&)>& measure);
+    /// For a reported figure.
+    Figure(const std::string& name, const Budget& budget, const std::function<double()>& measure);
 };
 
 }  // namespace spades::bench

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "bench/figure.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kLimit = "limit";
 constexpr const char* kKind = "kind";
 constexpr const char* kValue = "value";
+
+bool quick = false;
 
 class BudgetReporter final : public benchmark::BenchmarkReporter {
 public:
@@ -28,7 +31,7 @@ public:
         if (runs.empty() || runs.front().run_type == Run::RT_Aggregate) return;
         const Run& first = runs.front();
         if (!std::ranges::all_of(runs, [](const Run& run) { return run.counters.contains(kLimit); })) {
-            fmt::print("{:<48} did not run\n", first.run_name.function_name);
+            fmt::print("{:<48} did not run: {}\n", first.run_name.function_name, first.error_message);
             ++broken;
             return;
         }
@@ -58,15 +61,28 @@ private:
 
 }  // namespace
 
-void report(benchmark::State& state, double value) {
-    state.counters[kValue] = value;
+bool isQuick() {
+    return quick;
 }
+
+void require(bool holds, const char* otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+Figure::Figure(const std::string& name, const Budget& budget, const std::function<double()>& measure)
+    : Figure(name, budget, [measure](benchmark::State& state) {
+          while (state.KeepRunning()) state.counters[kValue] = measure();
+      }) {}
 
 Figure::Figure(const std::string& name, const Budget& budget, const std::function<void(benchmark::State&)>& measure) {
     const bool reported = budget.kind == Budget::Kind::reported;
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library's registry owns it
     auto* registered = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        measure(state);
+        try {
+            measure(state);
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+        }
         if (state.error_occurred() || (reported && !state.counters.contains(kValue))) return;
         state.counters[kLimit] = budget.limit;
         state.counters[kKind] = static_cast<int>(budget.kind);
@@ -80,7 +96,8 @@ Figure::Figure(const std::string& name, const Budget& budget, const std::functio
 
 int main(int argc, char** argv) {
     std::vector<std::string> options(argv, argv + argc);
-    const bool quick = std::erase(options, "--quick") > 0;
+    using spades::bench::quick;
+    quick = std::erase(options, "--quick") > 0;
     options.insert(options.begin() + 1, {quick ? "--benchmark_min_time=0.001" : "--benchmark_min_time=0.3",
                                          quick ? "--benchmark_repetitions=1" : "--benchmark_repetitions=3"});
     std::vector<char*> arguments(options.size());
