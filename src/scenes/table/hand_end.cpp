@@ -73,7 +73,7 @@ std::array<std::string, kTeams + kSeats> calculateScore(const GameState& game, b
 
 void updateDealCounters(const HandResult& result) {
     const bool success = result.gameOver ? result.won : result.handWon;
-    Settings::setNumberOfGamesWon(success ? Settings::getNumberOfGamesWon() + 1 : 0);
+    success ? keys::NumberOfGamesWon.increment() : Settings::setNumberOfGamesWon(0);
     if (Settings::getNumberOfGamesPlayed() < Settings::getNumberOfGamesUpperLimit()) {
         keys::NumberOfGamesPlayed.increment();
     }

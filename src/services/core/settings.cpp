@@ -49,15 +49,23 @@ Settings::Settings()
       profile("profile", kDefaultAvatar, insideTable<int, kAvatarCount, kDefaultAvatar>),
       frame("frame", 0, insideTable<int, kFrameCount>),
       face("face", 0, insideTable<int, kCardFaceCount>),
-      bid("bid", 500, atLeast<0>),
       coin("coin", kStartingCoins, [](float coins) { return std::isfinite(coins) ? coins : kStartingCoins; }) {
     for (const char* soloSuffix : {"", "B"}) {
         for (const char* bracket : kBracketNames) {
             for (const char* kind : kStatisticNames) {
-                statistics_.emplace_back(fmt::format("playerYNumberOf{}{}{}", kind, bracket, soloSuffix), 0);
+                statistics_.emplace_back(fmt::format("playerYNumberOf{}{}{}", kind, bracket, soloSuffix), 0,
+                                         soundCount);
             }
         }
     }
+}
+
+int Settings::soundCount(int count) {
+    return std::clamp(count, 0, 500'000'000);
+}
+
+int Settings::soundPoints(int points) {
+    return std::clamp(points, -10'000, 10'000);
 }
 
 _data<int>& Settings::statistic(Statistic kind, LevelBracket bracket, bool solo) {

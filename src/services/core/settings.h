@@ -55,9 +55,9 @@ public:
     _data<enumSettingBlindNil> blindnil{"blindnil", enumSettingBlindNil::offered};
     _data<enumSettingTrumps> trumps;
     _data<enumSettingBiddingMode> biddingmode{"biddingmode", enumSettingBiddingMode::standard};
-    _data<int> overtrick{"overtrick", 1};
-    _data<int> nilpoint{"nilpoint", 100};
-    _data<int> blindnilpoint{"blindnilpoint", 200};
+    _data<int> overtrick{"overtrick", 1, soundPoints};
+    _data<int> nilpoint{"nilpoint", 100, soundPoints};
+    _data<int> blindnilpoint{"blindnilpoint", 200, soundPoints};
     _data<int> minbids{"minbids", -1};  ///< written with the default rules, and never read
 
     // Play
@@ -76,11 +76,11 @@ public:
     _data<std::string> name{"name", ""};  ///< read it with `settingProfilePlayerName`
 
     // Progress
-    _data<int> bid;  ///< the stake of a match, in coins; never negative
+    _data<int> bid{"bid", 500, soundCount};  ///< the stake of a match, in coins
     _data<int> playerXLevel{kLevel.name, kLevel.fallback};
     _data<int> playerXLevelPrevious{"playerXLevelPrevious", 1};
-    _data<int> playerXExperince{"playerXExperince", 0};
-    _data<int> playerXExperincePrevious{"playerXExperincePrevious", 0};
+    _data<int> playerXExperince{"playerXExperince", 0, soundCount};
+    _data<int> playerXExperincePrevious{"playerXExperincePrevious", 0, soundCount};
     _data<float> coin;
 
     /// One of the 48 "playerYNumberOf..." counters.
@@ -125,6 +125,10 @@ public:
     [[nodiscard]] static int storedLevel() { return kLevel.get(); }
 
 private:
+    // A damaged store may hold any number. These leave every real value alone, and room for the sums made of them.
+    static int soundCount(int count);
+    static int soundPoints(int points);
+
     static constexpr IntKey kLevel{"playerXLevel", 1};
 
     std::vector<_data<int>> statistics_;
