@@ -1,7 +1,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { blaming, hash, readIfPresent, writeAtomically } from './files.mjs';
-import { compose, pack, render } from './raster.mjs';
+import { compose, pack, pixelSize, render } from './raster.mjs';
 
 /** Pixels to the point of each resource set. */
 const SETS = { '1x': 1, '2x': 1.5, '3x': 2 };
@@ -31,22 +31,22 @@ class Cache {
   }
 }
 
-function propertyList(texture, frames) {
+function propertyList(frames) {
   const entry = (frame) => {
     const fields = ['x', 'y', 'width', 'height'].map((key) => `<key>${key}</key><integer>${frame[key]}</integer>`);
-    return `    <key>${frame.name}</key><dict>${fields.join('')}</dict>\n`;
+    const texture = `<key>texture</key><string>${frame.texture}</string>`;
+    return `    <key>${frame.name}</key><dict>${texture}${fields.join('')}</dict>\n`;
   };
   return `<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
-  <key>texture</key><string>${texture}</string>
   <key>frames</key><dict>
 ${frames.map(entry).join('')}  </dict>
 </dict></plist>
 `;
 }
 
-const atlasText = (texture, frames) =>
-  [texture, ...frames.map((f) => `${f.name} ${f.x} ${f.y} ${f.width} ${f.height}`), ''].join('\n');
+const atlasText = (frames) =>
+  [frames[0].texture, ...frames.map((f) => `${f.name} ${f.x} ${f.y} ${f.width} ${f.height}`), ''].join('\n');
 
 function groupBySheet(pictures) {
   const sheets = new Map();
@@ -72,13 +72,31 @@ export async function bake(catalog, output, cacheFolder) {
       blaming(about(drawing), () => render(drawing, density)),
     );
 
-  async function sheet(stem, drawings, density, extension, describe) {
+  /** Writes "<stem>.png" and returns the frames in it. */
+  async function packed(stem, drawings, density) {
+    if (!drawings.length) return [];
     const images = await Promise.all(drawings.map((drawing) => image(drawing, density)));
-    await blaming(`${drawings[0].source}: ${stem}`, async () => {
+    return blaming(`${drawings[0].source}: ${stem}`, async () => {
       const layout = pack(drawings, density);
       output.write(`${stem}.png`, await cache.get([layout, ...images], () => compose(layout, images)));
-      output.write(stem + extension, describe(`${path.basename(stem)}.png`, layout.frames));
+      return layout.frames.map((frame) => ({ ...frame, texture: `${path.basename(stem)}.png` }));
     });
+  }
+
+  /** Writes "<stem>/<name>" and returns the frame that fills it. */
+  async function apart(stem, drawing, density) {
+    await write(drawing, `${stem}/${drawing.name}`, () => image(drawing, density));
+    const [width, height] = pixelSize(drawing, density);
+    return { name: drawing.name, x: 0, y: 0, width, height, texture: `${path.basename(stem)}/${drawing.name}` };
+  }
+
+  async function sheet(stem, drawings, density, extension, describe) {
+    const together = drawings.filter((drawing) => !drawing.apart);
+    const frames = await Promise.all([
+      packed(stem, together, density),
+      ...drawings.filter((drawing) => drawing.apart).map((drawing) => apart(stem, drawing, density)),
+    ]);
+    output.write(stem + extension, describe(frames.flat()));
   }
 
   const jobs = [];

@@ -17,14 +17,15 @@ export class Catalog {
    *   file     true: the image file "<set>/<name>" in every resource set
    *   once     a folder of res/ ('' for res/ itself): one file for all sets, at `density` pixels to the point
    * and optionally:
+   *   apart    true: the frame has an image of its own, for a large set of which few are shown at a time
    *   viewBox  [width, height] of the canvas that `art` is drawn for, when that is not `size`
    *   grain    the strength of a fine noise in levels of 255: 2 hides banding, 6 looks like cloth
    * A name that ends in ".jpg" is written as a JPEG.
    */
-  picture(name, size, art, { sheet = [], file = false, once, density = 1, viewBox = size, grain = 0 }) {
+  picture(name, size, art, { sheet = [], apart = false, file = false, once, density = 1, viewBox = size, grain = 0 }) {
     const sheets = [sheet].flat();
     if (!sheets.length && !file && once === undefined) throw new Error(`${name} needs a sheet, file or once`);
-    this.pictures.push({ ...this.#drawing(name, size, art, viewBox), sheets, file, once, density, grain });
+    this.pictures.push({ ...this.#drawing(name, size, art, viewBox), sheets, apart, file, once, density, grain });
   }
 
   /** Declares "<stem>.atlas" and "<stem>.png", packed from `regions` = {name: {size, art, viewBox?}}. */

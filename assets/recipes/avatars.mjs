@@ -58,6 +58,6 @@ export default function avatars(res) {
       rays(140, 125, 190, '#fff', { count: 14, opacity: 0.2 }),
       halo(140, 115, 120, '#fff', 0.3),
       shadowed(at(2, 8, figure, { scale: 0.985 }), { dy: 4, blur: 5, opacity: 0.35 }),
-    ], { sheet: 'common-2', viewBox: [280, 280] });
+    ], { sheet: 'common-2', apart: true, viewBox: [280, 280] });
   });
 }

@@ -221,6 +221,6 @@ export default function frames(res) {
       86.2,
       draw().map((layer) => shadowed(layer, { dy: 1.3, blur: 1, opacity: 0.5 })),
     );
-    res.picture(`frame_${i}.png`, [150, 150], art, { sheet: 'common-2', viewBox: [180, 180] });
+    res.picture(`frame_${i}.png`, [150, 150], art, { sheet: 'common-2', apart: true, viewBox: [180, 180] });
   });
 }

@@ -39,8 +39,11 @@ test('each listed frame holds its own picture, with its edge repeated round it',
   await build('a', (catalog) => {
     for (const [name, [size, colour]] of Object.entries(pictures))
       catalog.picture(name, size, flat(colour), { sheet: 's' });
+    catalog.picture('lone.png', [8, 4], flat('#ffffff'), { sheet: 's', apart: true });
   });
   const list = fs.readFileSync(res('2x/s.plist'), 'utf8').split('\n');
+  assert.ok(list.some((line) => line.includes('<key>lone.png</key><dict><key>texture</key><string>s/lone.png<')));
+  assert.equal((await sharp(res('2x/s/lone.png')).metadata()).width, 12);
   for (const [name, [size, colour]] of Object.entries(pictures)) {
     const [x, y, width, height] = list
       .find((line) => line.includes(name))

@@ -21,6 +21,12 @@ Rect united(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+Batcher::Batcher() {
+    covers_.reserve(kUsualBatches);
+    groups_.reserve(kUsualBatches);
+    next_.reserve(kUsualShapes);
+}
+
 void Batcher::build(std::vector<Shape>& shapes, std::span<const Vertex> vertices, Mesh& mesh) {
     if (!std::ranges::is_sorted(shapes, isDrawnBefore)) std::ranges::sort(shapes, isDrawnBefore);
     dropCovered(shapes);

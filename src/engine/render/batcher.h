@@ -20,6 +20,12 @@ struct Shape {
 /// material when it overlaps nothing that is drawn in between. It keeps its memory from frame to frame.
 class Batcher {
 public:
+    /// Room that is made at the start, so that no usual frame has to allocate; a larger one still gets what it needs.
+    static constexpr std::size_t kUsualShapes = 2048;
+    static constexpr std::size_t kUsualBatches = 256;
+
+    Batcher();
+
     /// Fills the vertices and batches of `mesh`. `shapes` are in the order of adding, and are left in any state.
     void build(std::vector<Shape>& shapes, std::span<const Vertex> vertices, Mesh& mesh);
 

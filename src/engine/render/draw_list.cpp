@@ -78,6 +78,16 @@ struct DrawList::State {
     Batcher batcher;
     Mesh mesh;
 
+    State() {
+        constexpr std::size_t kVerticesPerShape = 6;
+        shapes.reserve(Batcher::kUsualShapes);
+        vertices.reserve(Batcher::kUsualShapes * kVerticesPerShape);
+        mesh.vertices.reserve(Batcher::kUsualShapes * kVerticesPerShape);
+        mesh.batches.reserve(Batcher::kUsualBatches);
+        mesh.masks.reserve(Batcher::kUsualBatches);
+        mesh.textures.reserve(Batcher::kUsualBatches);
+    }
+
     [[nodiscard]] Transform inPixels(const Transform& transform, const Rect& rect) const {
         return pointsToPixels * transform * boxOf(rect);
     }

@@ -66,15 +66,16 @@ struct PictureCache::State {
         pugi::xml_document document;
         if (!path || !document.load_file(path->c_str())) return std::nullopt;
         const pugi::xml_node root = document.child("plist").child("dict");
-        const auto image = openImage(ImageFile::pathBeside(*path, valueOf(root, "texture").child_value()));
-        if (!image) return std::nullopt;
 
         Sheet sheet{std::string(name)};
         for (const pugi::xml_node key : valueOf(root, "frames").children("key")) {
-            const Rect pixels = readFrame(key.next_sibling());
-            if (!image->holds(pixels)) return std::nullopt;
+            const pugi::xml_node frame = key.next_sibling();
+            const auto image = openImage(ImageFile::pathBeside(*path, valueOf(frame, "texture").child_value()));
+            const Rect pixels = readFrame(frame);
+            if (!image || !image->holds(pixels)) return std::nullopt;
             sheet.frames[key.child_value()] = std::make_shared<Picture>(image->cut(pixels));
         }
+        if (sheet.frames.empty()) return std::nullopt;
         return sheet;
     }
 

@@ -13,16 +13,16 @@ protected:
     /// Two frames of 8 x 8: `first` in `color`, and a white `second`.
     void writeSheet(const std::string& stem, Color color, const char* first, const char* second,
                     int secondX = 8) const {
-        const auto entry = [](const char* name, int x) {
+        const auto entry = [&](const char* name, int x) {
             return fmt::format(
-                "<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
+                "<key>{}</key><dict><key>texture</key><string>{}.png</string>"
+                "<key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
                 "<key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict>",
-                name, x);
+                name, stem, x);
         };
         writePicture(stem + ".png", 16, 8, [&](int x, int) { return x < 8 ? color : kWhite; });
-        writeFile(stem + ".plist", fmt::format("<plist><dict><key>texture</key><string>{}.png</string>"
-                                               "<key>frames</key><dict>{}{}</dict></dict></plist>",
-                                               stem, entry(first, 0), entry(second, secondX)));
+        writeFile(stem + ".plist", fmt::format("<plist><dict><key>frames</key><dict>{}{}</dict></dict></plist>",
+                                               entry(first, 0), entry(second, secondX)));
     }
 };
 
