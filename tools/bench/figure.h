@@ -22,6 +22,10 @@ struct Budget {
     Kind kind;
     double limit;
     std::string unit;
+    bool repeated = true;
+
+    /// For a figure that takes long and comes out the same every time.
+    [[nodiscard]] Budget once() const { return {kind, limit, unit, false}; }
 };
 
 /// For the time of one iteration.

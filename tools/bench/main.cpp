@@ -90,6 +90,7 @@ Figure::Figure(const std::string& name, const Budget& budget, const std::functio
     });
     registered->MeasureProcessCPUTime();
     if (reported) registered->Iterations(1);
+    if (!budget.repeated) registered->Repetitions(1);
 }
 
 }  // namespace spades::bench

@@ -85,12 +85,12 @@ double heapAfterMatches(Harness& game, int matches) {
     return static_cast<double>(heapInUse());
 }
 
-const Figure kHeapGrowth("heap growth from match 10 to match 100", reportedAtMost(1, "MB"), [] {
+const Figure kHeapGrowth("heap growth from match 10 to match 100", reportedAtMost(1, "MB").once(), [] {
     Harness game;
     game.startAsRegular();
-    // Building a frame now and then is enough to fill the caches of glyphs.
+    // Every fifth frame is enough for a label to notice that it is animated, and so to cut its glyphs as in play.
     game.afterFrame = [frame = 0]() mutable {
-        if (++frame % 60 == 0) engine::stage().buildFrame();
+        if (++frame % 5 == 0) engine::stage().buildFrame();
     };
     const double early = heapAfterMatches(game, isQuick() ? 1 : 10);
     return (heapAfterMatches(game, isQuick() ? 1 : 90) - early) / (1 << 20);

@@ -12,6 +12,8 @@ namespace {
 constexpr float kSmallestEm = 4;
 constexpr float kLargestEm = 256;
 constexpr float kLargestHintedEm = 32;
+/// A blur has no detail to lose by being enlarged, and at a title's full size it would crowd the glyph pages.
+constexpr float kLargestBlurredEm = 64;
 
 float roundTo(float value, float step) {
     return std::round(value / step) * step;
@@ -22,7 +24,7 @@ float ladderStepFor(float em) {
     constexpr float kSurplus = 1.15f;
     constexpr float kStepsToDouble = 3;
     const float step = std::ceil(std::log2(std::max(em * kSurplus, kSmallestEm)) * kStepsToDouble);
-    return std::min(std::exp2(step / kStepsToDouble), kLargestEm);
+    return std::exp2(step / kStepsToDouble);
 }
 
 Transform moving(Vec2 offset) {
@@ -37,8 +39,9 @@ GlyphPainter::GlyphPainter(DrawList& list, Font& font, float fontSize, const Coa
     const Transform toPixels = list.pointsToPixels() * placing_;
     const Size em{fontSize * toPixels.xAxis.length(), fontSize * toPixels.yAxis.length()};
     const auto [smaller, larger] = std::minmax(em.width, em.height);
+    const float largestEm = coat.blur > 0 ? kLargestBlurredEm : kLargestEm;
     onGrid_ = steady && toPixels.isUpright() && toPixels.xAxis.x > 0 && toPixels.yAxis.y > 0 &&
-              smaller >= kSmallestEm && larger <= kLargestEm;
+              smaller >= kSmallestEm && larger <= largestEm;
     if (onGrid_) {
         cut_.em = {roundTo(em.width, 0.25f), roundTo(em.height, 0.25f)};
         cut_.hinted = em.height <= kLargestHintedEm;
@@ -46,7 +49,7 @@ GlyphPainter::GlyphPainter(DrawList& list, Font& font, float fontSize, const Coa
         placing_ = {toPixels.xAxis, toPixels.yAxis, {std::round(toPixels.origin.x), toPixels.origin.y}};
         fromPixels_ = list.pointsToPixels().inverse();
     } else {
-        cut_.em = {ladderStepFor(em.width), ladderStepFor(em.height)};
+        cut_.em = {std::min(ladderStepFor(em.width), largestEm), std::min(ladderStepFor(em.height), largestEm)};
         fromPixels_ = Transform::placing({}, 0, {fontSize / cut_.em.width, fontSize / cut_.em.height});
     }
     const float density = cut_.em.height / fontSize;
