@@ -183,7 +183,7 @@ void Ledger::payVideo(Cause cause) {
     if (cause != Cause::videoDismissed || stage().nextScene() || !std::exchange(videoEarned_, false)) return;
     const bool paysCoins =
         screenName_ == "MainMenuScene" || screenName_ == "GameRoomsScene" || screenName_ == "MarketScene";
-    if (paysCoins && videoAward_ > 0) book("videos", static_cast<float>(videoAward_));
+    if (paysCoins) book("videos", static_cast<float>(videoAward_));
 }
 
 // Purchases

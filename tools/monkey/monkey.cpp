@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kEventsPerMood = 150;
+/// Outlasts the hints' delays and a spin of the wheel.
+constexpr double kLongestWait = 13;
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
 
@@ -64,7 +66,7 @@ const Monkey::Event& Monkey::drawEvent() {
     // clang-format off
     static constexpr Event kEvents[] = {
         //                          exploring  playing  raging  in the background
-        {&Monkey::tap,              {4000,     1500,    3000,     0}},
+        {&Monkey::tap,              {4000,      800,    3000,     0}},
         {&Monkey::fingerDown,       { 600,      400,     900,     0}},
         {&Monkey::fingerMoves,      {1200,      800,    1200,     0}},
         {&Monkey::fingerUp,         { 600,      400,     700,     0}},
@@ -72,7 +74,7 @@ const Monkey::Event& Monkey::drawEvent() {
         {&Monkey::turnWheel,        { 150,       50,     100,     0}},
         {&Monkey::pressBack,        { 100,       40,     250,     0}},
         {&Monkey::type,             { 400,       50,     200,     0}},
-        {&Monkey::playSensibly,     { 200,     3000,     300,     0}},
+        {&Monkey::playSensibly,     { 700,     3000,     300,     0}},
         {&Monkey::idle,             { 500,      200,     200,   100}},
         {&Monkey::rotate,           {  30,       30,     200,    40}},
         {&Monkey::resize,           {  20,       20,     100,    20}},
@@ -131,6 +133,10 @@ void Monkey::look(Ledger::Cause cause) {
 
 void Monkey::noteLayers() {
     const std::vector<std::string_view> before = std::exchange(layers_, openLayers());
+    if (game_.screenName() == "SettingsScene" && game_.shows("trumpBox")) layers_.emplace_back("trumpBox");
+    for (const char* panel : {"bidPanel", "blindNilOfferLayer"}) {
+        if (game_.screen().child(panel)) layers_.emplace_back(panel);
+    }
     for (const std::string_view layer : layers_) {
         if (std::ranges::count(before, layer) == 0) ++tally_[fmt::format("layers: {}", layer)];
     }
@@ -203,16 +209,7 @@ void Monkey::type() {
 void Monkey::playSensibly() {
     test::TablePlayer player(game_,
                              {.bid = dice_.oneIn(8) ? std::optional(dice_.pick({kNil, kBlindNil, 13})) : std::nullopt});
-    if (!player.table()) {
-        // Towards the table, where there is a way.
-        for (const char* way : {"btnPlayNow", "btnPlay", "btnNewGame"}) {
-            if (!game_.shows(way) || !openLayers().empty()) continue;
-            trace("tap on {}", way);
-            finger_.reset();
-            return game_.tap(way);
-        }
-        return tap();
-    }
+    if (!player.table()) return mood_ == playing ? tapOneOf({"btnPlayNow", "btnPlay", "btnNewGame"}) : seekCoins();
     if (!openLayers().empty() && player.prompt() != test::TablePlayer::Prompt::nextHand) return pressBack();
 
     trace("sensible move");
@@ -226,11 +223,25 @@ void Monkey::playSensibly() {
     }
 }
 
+void Monkey::seekCoins() {
+    tapOneOf({"btnGift", "btnDouble", "btnFreeCoins", "btnWheel", "btnSpin", "btnVideo", "btnWatch", "btnOk",
+              "framesTab", "btnScore"});
+    if (game_.screenName() == "WheelScene" && dice_.oneIn(2)) passTime(kLongestWait);
+}
+
+void Monkey::tapOneOf(std::vector<const char*> names) {
+    std::erase_if(names, [this](const char* name) { return !game_.shows(name); });
+    if (names.empty() || dice_.oneIn(4)) return tap();
+    const char* name = dice_.pick(names);
+    trace("tap on {}", name);
+    finger_.reset();
+    game_.tap(name);
+}
+
 // The device
 
 void Monkey::idle() {
-    // The longest outlasts the hints' delays and a spin of the wheel.
-    const double seconds = dice_.pick({0.2, 0.2, 0.5, 0.5, 1.0, 1.0, 3.0, 12.0});
+    const double seconds = dice_.pick({0.2, 0.2, 0.5, 0.5, 1.0, 1.0, 3.0, kLongestWait});
     trace("{} s pass", seconds);
     passTime(seconds);
 }

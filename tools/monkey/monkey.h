@@ -36,6 +36,8 @@ private:
     void pressBack();
     void type();
     void playSensibly();
+    void seekCoins();
+    void tapOneOf(std::vector<const char*> names);
 
     // The device
     void idle();

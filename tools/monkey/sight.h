@@ -12,7 +12,7 @@ namespace spades::monkey {
 /// The screen that is running, or the one that takes over at the end of this frame.
 [[nodiscard]] engine::Node& visibleScreen();
 
-/// The names of the open layers, the topmost last.
+/// The names of the open layers.
 [[nodiscard]] std::vector<std::string_view> openLayers();
 
 /// Where a finger comes down: mostly on a control of the topmost layer, sometimes on any node, or anywhere at all.
