@@ -33,8 +33,7 @@ std::unique_ptr<Screen> BetScene::createScene(Navigator& navigator) {
     return std::make_unique<BetScene>(navigator);
 }
 
-BetScene::BetScene(Navigator& navigator) : Screen("BetScene", navigator) {
-    ThirdPartyManager::logScreen("Bet Screen");
+BetScene::BetScene(Navigator& navigator) : Screen("BetScene", navigator, "Bet Screen") {
     logAction(kCategory, "BETSCENE_INIT");
     logAction(kCategory, "BETSCENE_CREATEUI");
     CreateUI();
@@ -58,7 +57,7 @@ void BetScene::CreateUI() {
     background_ = addBackground(fmt::format("backgrounds/roombg{}.jpg", selectedRoom + 1), kCategory);
     if (background_) shade_ = add(colorLayer(kBlack.withAlpha(163)), {.name = "backgroundLayer"});
     bottomBar_.emplace(*this, BottomBar::Setup{.category = kCategory, .returnTo = kReturnToBet, .sheet = kSheet});
-    title_ = add(label(localize("TABLE") + std::to_string(room.unlockLevel), centered(heavy(40, {195, 178, 156}))),
+    title_ = add(label(localize("TABLE") + std::to_string(room.unlockLevel), centered(heavy(40, kTitleGrey))),
                  {.name = "lblLevel", .z = 3, .opacity = 0});
     mode_ = add(std::make_unique<ModeSelector>());
     stake_ = add(std::make_unique<StakePicker>(StakeRange(room, coins)));

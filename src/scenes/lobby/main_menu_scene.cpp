@@ -36,7 +36,8 @@ void logWithLevel(const char* action) {
     logAction(kCategory, action, playerLevel());
 }
 
-void logMove(const char* action, std::string label = std::to_string(playerLevel())) {
+void announceMove(const char* action, std::string label = std::to_string(playerLevel())) {
+    playClick();
     ThirdPartyManager::logEvent(kCategory, action, std::move(label), playerLevel());
 }
 
@@ -61,14 +62,13 @@ std::unique_ptr<Screen> MainMenuScene::createScene(Navigator& navigator, bool ca
 }
 
 MainMenuScene::MainMenuScene(Navigator& navigator)
-    : Screen("MainMenuScene", navigator),
+    : Screen("MainMenuScene", navigator, "Main Screen"),
       coinOffer_(
           [this] {
               logWithLevel("WATCHAD_EARN");
-              video_->request(kFreeCoinsVideo);
+              video_->request();
           },
           [] { logAction(kCategory, "WATCHAD_EARN_BUTTON_CLICK_CANCEL", wholeCoins()); }) {
-    ThirdPartyManager::logScreen("Main Screen");
     applyHintMode();
     logAction(kOpeningCategory, "MAINMENUSCENE_INIT");
     ThirdPartyManager::sendSourceOfAppLaunch();
@@ -168,6 +168,7 @@ void MainMenuScene::backKeyPressed() {
 void MainMenuScene::offerFreeCoins() {
     playClick();
     if (RewardedVideo::canBeOffered()) {
+        video_->setEvents(kFreeCoinsVideo);
         coinOffer_.show(*this, kCategory);
     } else {
         video_->showAvailability();
@@ -221,40 +222,40 @@ void MainMenuScene::GoToBetScene() {
     const PlayNowChoice choice = choosePlayNow(settings().coin.get(), playerLevel());
     keys::selectedroom.set(choice.room);
     settings().bid.set(choice.stake);
+    announceMove("STARTGAME_BUTTON_CLICK", Settings::getLevelName(choice.room));
     keys::profileScreen.set(kReturnToMainMenu);
     keys::betScreen.set(1);
-    logMove("STARTGAME_BUTTON_CLICK", Settings::getLevelName(choice.room));
     leaveFor("bet.plist");
     navigator().openBet();
 }
 
 void MainMenuScene::GoToGameRoomsScene() {
-    logMove("SELECTROOM_BUTTON_CLICK");
+    announceMove("SELECTROOM_BUTTON_CLICK");
     leaveFor("rooms.plist");
     navigator().openRooms();
 }
 
 void MainMenuScene::GoToWheelScene() {
-    logMove("WHEEL_BUTTON_CLICK");
+    announceMove("WHEEL_BUTTON_CLICK");
     leaveFor("wheel.plist");
     navigator().openWheel();
 }
 
 void MainMenuScene::GoToMarketScene() {
-    logMove("MARKET_BUTTON_CLICK");
+    announceMove("MARKET_BUTTON_CLICK");
     leaveFor("market.plist");
     navigator().openShop();
 }
 
 void MainMenuScene::GoToRulesScene() {
     logAction(kCategory, "HOWTOPLAY_BUTTON_CLICK");
+    playClick();
     keys::settingsScreen.set(kReturnToMainMenu);
     leaveFor(nullptr);
     navigator().openRules();
 }
 
 void MainMenuScene::leaveFor(const char* nextSheet) {
-    playClick();
     giftButton_->storeTimeLeft();
     Operations::ImageFileRemove(kSheet);
     if (nextSheet) Operations::ImageFileAdd(nextSheet);

@@ -29,13 +29,11 @@ void reloadTableSheet() {
 }  // namespace
 
 ResultScene::ResultScene(Navigator& navigator, const Outcome& outcome, std::optional<ScoreLayer> score)
-    : Screen(outcome.nodeName, navigator),
+    : Screen(outcome.nodeName, navigator, outcome.screenName),
       outcome_(outcome),
       scoreLayerObject_(std::move(score)),
       interstitials_(outcome.category),
       view_(*this, outcome, rewardText(outcome)) {
-    ThirdPartyManager::logScreen(outcome.screenName);
-
     // The top-up's overlay lets no touch through before it has paid.
     const int topUp = applyAfterMatchRules(*this, outcome);
     newGameEnabled_ = double{settings().coin.get()} + topUp >= settings().bid.get();

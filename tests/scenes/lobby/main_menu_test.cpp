@@ -58,6 +58,17 @@ TEST_F(MainMenu, EveryWayOutReportsItselfAndKeepsTheCountdown) {
     }
 }
 
+TEST_F(MainMenu, ReportsTheStepsOfItsOpeningAndOfTheBetScreens) {
+    startAsRegular();
+    java.forgetCalls();
+    open("BetScene");
+    open("MainMenuScene");
+    EXPECT_THAT(java.events(),
+                testing::ElementsAre("BETSCENE_INIT", "BETSCENE_CREATEUI", "BETSCENE_CREATEUI_ENDED",
+                                     "BETSCENE_INIT_ENDED", "MAINMENUSCENE_INIT", "MAINMENUSCENE_CREATEUI",
+                                     "MAINMENUSCENE_CREATEUI_ENDED", "MAINMENUSCENE_INIT_ENDED"));
+}
+
 TEST_F(MainMenu, AFingerThatTravelsIsNoTap) {
     startAsRegular();
     const Vec2 middle = screenBounds(*find("btnPlayNow")).middle();
@@ -151,6 +162,11 @@ TEST_F(MainMenu, OffersTheSameFreeCoinsForAWholeVisit) {
     EXPECT_EQ(java.lastEvent("WATCHAD_EARN_BUTTON_CLICK_CANCEL"),
               "MAINMENU_EVENT WATCHAD_EARN_BUTTON_CLICK_CANCEL 1234");
     EXPECT_EQ(videosShown(*this), 0);
+
+    // The offer alone, even a declined one, decides what the menu's videos are reported as.
+    native::rewardedOnDismiss("");
+    step();
+    EXPECT_EQ(eventCount("WATCHAD_EARN_CANCELED"), 1);
 }
 
 TEST_F(MainMenu, TheFreeCoinsButtonIsDimWhileThereIsNoVideo) {
