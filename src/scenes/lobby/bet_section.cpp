@@ -13,6 +13,10 @@ BetSection::BetSection(std::string name, Vec2 start, float entranceDelay, Lift l
     place({.name = std::move(name), .at = start});
 }
 
+void BetSection::centreContent() {
+    for (Node* part : children()) part->setPosition(visibleSize().middle());
+}
+
 void BetSection::layOut(bool entrance) {
     const Size visible = visibleSize();
     const Vec2 lifted{0, visible.isLandscape() ? lift_.landscape : lift_.portrait};

@@ -21,6 +21,8 @@ protected:
 
     BetSection(std::string name, engine::Vec2 start, float entranceDelay, Lift lift);
 
+    /// For new content, which from the layer's corner would stick out into the screen while the layer waits beside it.
+    void centreContent();
     virtual void layOutContent(float w, float h) = 0;
 
 private:

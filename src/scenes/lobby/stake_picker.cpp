@@ -39,6 +39,7 @@ StakePicker::StakePicker(StakeRange range)
     slider_->setMaxPercent(std::max(range.steps(), 1));
     slider_->onChange([this] { bidSliderEvent(); });
     stakeLabel_->setText(moneyFormat::money(stake()));
+    centreContent();
 }
 
 StakePicker::Bound StakePicker::addBound(int stake, const char* captionKey) {

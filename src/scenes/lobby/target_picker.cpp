@@ -39,6 +39,7 @@ TargetPicker::TargetPicker(const std::function<void(int target)>& onChosen)
                             add(label(number, centered(heavy(32)))),
                             add(label(localize("POINTS_L"), centered(heavy(19))))});
     }
+    centreContent();
 }
 
 void TargetPicker::show(int target, bool solo) {

@@ -107,6 +107,19 @@ TEST_F(BetScreen, GoesBackWhereItCameFromAlsoAfterADetour) {
     EXPECT_EQ(settings().coin.get(), 200);
 }
 
+TEST_F(BetScreen, NothingOfASectionShowsBeforeItSlidesIn) {
+    enter(0, 200);
+    for (int orientation = 0; orientation < 2; ++orientation, rotate()) {
+        navigator().openBet();
+        step();
+        for (const char* section : {"betLayer", "scoreLayer"}) {
+            for (const Node* part : find(section)->children()) {
+                EXPECT_GE(screenBounds(*part).left(), visibleSize().width - 0.01f) << section << " " << part->name();
+            }
+        }
+    }
+}
+
 TEST_F(BetScreen, ThePanelLiesBeneathItsButtons) {
     enter(0, 200);
     const std::vector<Node*> drawn = allNodes();
