@@ -35,9 +35,9 @@ Vec2 spot(double x, double y) {
 }
 
 /// The large avatar above it stands for the bar's own.
-PlayerInfoLayer::Style playerBarAt(double y) {
+PlayerInfoLayer::Style playerBarAt(double y, float leftOfMiddle = 85) {
     const Vec2 at = spot(0.5, y);
-    return {.at = {std::trunc(at.x - 85), std::trunc(at.y)}, .avatarVisible = false, .nameVisible = false};
+    return {.at = {std::trunc(at.x - leftOfMiddle), std::trunc(at.y)}, .avatarVisible = false, .nameVisible = false};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ ResultView::ResultView(Screen& screen, const Outcome& outcome, const std::string
     avatar_ = background_->add(PlayerInfoLayer::createProfileImage(kAvatar, playerAvatarPicture(), "imgProfile"),
                                {.at = spot(0.5, 0.52) - Vec2{85, 0}});
     avatarFrame_ = background_->add(sprite(playerFramePicture()), {.at = spot(0.5, 0.52), .scaledTo = kAvatar});
-    PlayerInfoLayer::createPlayerLayer(screen, playerBarAt(0.45));
+    PlayerInfoLayer::createPlayerLayer(screen, outcome.won ? playerBarAt(0.45) : playerBarAt(0.45, 0));
 
     experience_ = addFigure("EXPERIENCE", "lblExperienceGain", fmt::format("+{}", keys::experience.get()));
     reward_ = addFigure("REWARD", "lblReward", rewardText);
