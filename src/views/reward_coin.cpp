@@ -15,7 +15,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kPaleGold{255, 255, 191};
 constexpr float kPictureZ = 10001;
 constexpr float kTextZ = 10002;
 

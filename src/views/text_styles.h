@@ -14,6 +14,8 @@ inline constexpr engine::Color kTan{229, 175, 137};
 inline constexpr engine::Color kGrey{166, 166, 166};
 /// Of a title over a list.
 inline constexpr engine::Color kTitleGrey{195, 178, 156};
+/// Of the words on a gift or a reward.
+inline constexpr engine::Color kPaleGold{255, 255, 191};
 
 [[nodiscard]] inline engine::TextStyle heavy(float size, engine::Color color = engine::kWhite) {
     return {kHeavyFont, size, color};

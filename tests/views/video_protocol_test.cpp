@@ -77,7 +77,7 @@ constexpr float kPurse = 15;
 struct VideoOffer : Harness {
     void ask(const Offer& offer, Videos videos) {
         setVideos(*this, videos);
-        kGiftCountdown.forceTimeIsUp();
+        bonusTimer.forceTimeIsUp();
         keys::increasecoin.set(-1);
         startOn(offer.screen, kPlayerLevel, kPurse);
         for (const char* node : offer.taps) {

@@ -50,7 +50,7 @@ void visitWaitingWheel(Harness& game, const Camera& shoot) {
 }
 
 void visitReadyWheel(Harness& game, const Camera& shoot) {
-    kSpinCountdown.forceTimeIsUp();
+    spinTimer.forceTimeIsUp();
     game.startOn("WheelScene", 90);
     shoot("wheel-high-ready");
     game.tap("btnSpin");

@@ -23,7 +23,7 @@ GiftButton::GiftButton(Node& menu, std::function<void()> onTap)
     : button_(menu.add(button(frame("gift_icon.png"), std::move(onTap)),
                        {.name = "btnGift", .at = {43.2, -100}, .scaledTo = {kHeight, kHeight}})),
       caption_(menu.add(label(" ", centered(heavy(16))), {.name = "lblGift", .anchor = anchor::kBottom})),
-      timeLeft_(kGiftCountdown.timeLeft()) {
+      timeLeft_(bonusTimer.timeLeft()) {
     Timer(1);
     menu.every(kTickSeconds, "Timer", [this](float elapsed) { Timer(elapsed); });
 }
@@ -36,18 +36,18 @@ void GiftButton::layOut(float x) {
 }
 
 void GiftButton::restart() {
-    timeLeft_ = kGiftCountdown.duration;
+    timeLeft_ = bonusTimer.duration;
     stopPulse();
     Timer(1);
-    kGiftCountdown.stampStart();
+    bonusTimer.stampStart();
 }
 
 void GiftButton::storeTimeLeft() const {
-    kGiftCountdown.storeTimeLeft(timeLeft_);
+    bonusTimer.storeTimeLeft(timeLeft_);
 }
 
 void GiftButton::catchUp() {
-    timeLeft_ = kGiftCountdown.timeLeft();
+    timeLeft_ = bonusTimer.timeLeft();
 }
 
 void GiftButton::Timer(float elapsed) {

@@ -19,7 +19,6 @@ constexpr float kShadeZ = 10000;
 constexpr float kPictureZ = 10001;
 constexpr float kCaptionZ = 10002;
 
-constexpr Color kPaleGold{255, 255, 191};
 constexpr Size kChest{301.4, 231};
 constexpr Size kCoin{50, 55};
 constexpr Size kVideoIcon{40, 40};

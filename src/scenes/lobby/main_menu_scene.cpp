@@ -49,7 +49,7 @@ bool isTap(const Touch& touch) {
 
 void armReminders() {
     if (!settings().notification.get()) return;
-    reminderNotifications::armGift(static_cast<int>(kGiftCountdown.duration));
+    reminderNotifications::armGift(static_cast<int>(bonusTimer.duration));
     reminderNotifications::armReturns();
 }
 
@@ -91,7 +91,7 @@ MainMenuScene::MainMenuScene(Navigator& navigator)
 
     lowBalanceTopUp(*this, kCategory, {.coinLabel = coinLabel});
     welcomeOnFirstRun();
-    view_->showFreeSpin(kSpinCountdown.timeLeft() <= 0);
+    view_->showFreeSpin(spinTimer.timeLeft() <= 0);
     menuDialogs::askForConsentIfDue(*this);
 
     drawLayout();
@@ -130,7 +130,7 @@ void MainMenuScene::welcomeOnFirstRun() {
         armReminders();
         ShowCoinGain();
     }
-    kSpinCountdown.forceTimeIsUp();
+    spinTimer.forceTimeIsUp();
 }
 
 void MainMenuScene::enterBackground() {

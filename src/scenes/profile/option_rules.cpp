@@ -13,7 +13,7 @@ using BlindNil = Settings::enumSettingBlindNil;
 
 void setNotifications(bool on) {
     if (on) {
-        reminderNotifications::armGift(static_cast<int>(kGiftCountdown.timeLeft()));
+        reminderNotifications::armGift(static_cast<int>(bonusTimer.timeLeft()));
         reminderNotifications::armReturns();
     } else {
         reminderNotifications::cancelGift();

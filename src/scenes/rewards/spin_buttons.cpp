@@ -30,8 +30,8 @@ void place(const SpinButtons::Plated& plated, Vec2 at, Size plate) {
 SpinButtons::SpinButtons(Screen& screen)
     : spin_(addPlated(screen, "Spin", kReadyPicture, "SPIN")),
       video_(addPlated(screen, "Video", "whee_bttn_adv.png", "WATCH_SPIN")),
-      timeLeft_(kSpinCountdown.timeLeft()) {
-    const bool startedNow = timeLeft_ == kSpinCountdown.duration;
+      timeLeft_(spinTimer.timeLeft()) {
+    const bool startedNow = timeLeft_ == spinTimer.duration;
     if (timeLeft_ <= 0) timeLeft_ = 1;
     Timer(1);
     Timer(9);
@@ -46,19 +46,19 @@ void SpinButtons::layOut(const WheelLayout& layout) {
 }
 
 void SpinButtons::restartCountdown() {
-    timeLeft_ = kSpinCountdown.duration;
+    timeLeft_ = spinTimer.duration;
     Timer(1);
-    kSpinCountdown.stampStart();
+    spinTimer.stampStart();
 }
 
 void SpinButtons::endCountdown() {
-    kSpinCountdown.forceTimeIsUp();
+    spinTimer.forceTimeIsUp();
     timeLeft_ = 0;
     showCountdown(false);
 }
 
 void SpinButtons::storeCountdown() const {
-    kSpinCountdown.storeTimeLeft(timeLeft_);
+    spinTimer.storeTimeLeft(timeLeft_);
 }
 
 void SpinButtons::Timer(float elapsed) {

@@ -42,8 +42,9 @@ struct Countdown {
     void storeTimeLeft(float seconds) const;
 };
 
-inline constexpr Countdown kGiftCountdown{"", 3600};
-inline constexpr Countdown kSpinCountdown{"spin", 21600};
+/// The waits for the hourly gift and for the wheel's free spin.
+inline constexpr Countdown bonusTimer{"", 3600};
+inline constexpr Countdown spinTimer{"spin", 21600};
 
 namespace timeconversion {
 

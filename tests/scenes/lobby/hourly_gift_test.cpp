@@ -12,7 +12,7 @@ using namespace engine;
 
 struct HourlyGift : testing::Test, Harness {
     void openGift() {
-        kGiftCountdown.forceTimeIsUp();
+        bonusTimer.forceTimeIsUp();
         startAsRegular();
         java.forgetCalls();
         tap("btnGift");

@@ -138,7 +138,7 @@ TEST_F(MainMenu, WithoutNotificationsEveryVisitIsTheFirstRunButBringsNoGift) {
 TEST_F(MainMenu, TheWheelsBadgeWaitsForAFreeSpin) {
     store().setInt("timespin", 100);
     startAsRegular();
-    kSpinCountdown.stampStart();
+    spinTimer.stampStart();
     clock.shiftWall(21590);
     open("MainMenuScene");
     EXPECT_FALSE(shows("wheelBadge"));

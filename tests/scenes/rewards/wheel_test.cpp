@@ -60,7 +60,7 @@ TEST(WheelLayout, TheWheelGivesWayToItsButtonsOnlyOnASquatScreen) {
 
 struct Wheel : testing::Test, Harness {
     void startWithAFreeSpin(int level = 1) {
-        kSpinCountdown.forceTimeIsUp();
+        spinTimer.forceTimeIsUp();
         startOn("WheelScene", level);
     }
 

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Countdowns, RunOnTheLocalCalendarAndEndWithTheMonth) {
-    EXPECT_EQ(kGiftCountdown.timeLeft(), 3600);
+    EXPECT_EQ(bonusTimer.timeLeft(), 3600);
     EXPECT_FALSE(store().contains("time"));
 
     struct Case {
@@ -31,30 +31,30 @@ TEST_F(Countdowns, RunOnTheLocalCalendarAndEndWithTheMonth) {
         {"the next year", 2028, 1, 1, 0, 0, 0},
     };
     for (const Case& each : cases) {
-        kGiftCountdown.storeTimeLeft(3599);
+        bonusTimer.storeTimeLeft(3599);
         device.clock.setLocal(each.year, each.month, each.day, each.hour, each.minute, 0);
-        EXPECT_EQ(kGiftCountdown.timeLeft(), each.left) << each.name;
+        EXPECT_EQ(bonusTimer.timeLeft(), each.left) << each.name;
         EXPECT_EQ(store().getFloat("time"), each.left) << each.name;
     }
 }
 
 TEST_F(Countdowns, StartAgainWhenTheWholeDurationIsStored) {
-    kSpinCountdown.forceTimeIsUp();
+    spinTimer.forceTimeIsUp();
     EXPECT_EQ(store().getInt("timespin", -1), 0);
-    EXPECT_EQ(kSpinCountdown.timeLeft(), 21600 - 86400);
+    EXPECT_EQ(spinTimer.timeLeft(), 21600 - 86400);
 
-    kSpinCountdown.storeTimeLeft(21600);
-    EXPECT_EQ(kSpinCountdown.timeLeft(), 21600);
+    spinTimer.storeTimeLeft(21600);
+    EXPECT_EQ(spinTimer.timeLeft(), 21600);
     EXPECT_EQ(store().getInt("start_time_dayspin"), 5);
     EXPECT_EQ(store().getInt("start_time_monthspin"), 2);
     EXPECT_EQ(store().getInt("start_time_yearspin"), 127);
 }
 
 TEST_F(Countdowns, SurviveADamagedStart) {
-    kGiftCountdown.stampStart();
-    kGiftCountdown.storeTimeLeft(1);
+    bonusTimer.stampStart();
+    bonusTimer.storeTimeLeft(1);
     store().setInt("start_time_day", INT_MIN);
-    EXPECT_LT(kGiftCountdown.timeLeft(), 0);
+    EXPECT_LT(bonusTimer.timeLeft(), 0);
 }
 
 TEST_F(Countdowns, TheSavedStampIsUpAfterADay) {
