@@ -49,6 +49,10 @@ TEST(Texts, NoTableBorrowsAPhraseFromAnother) {
     }
 }
 
+TEST(Texts, NoLineCanBreakBeforeAFrenchPunctuationMark) {
+    for (const auto& [key, text] : tableOf("fr")) EXPECT_FALSE(std::regex_search(text, std::regex(" [!?:;]"))) << key;
+}
+
 TEST(Texts, FollowTheDevicesLanguage) {
     struct Case {
         const char* device;
