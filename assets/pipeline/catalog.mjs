@@ -17,7 +17,7 @@ export class Catalog {
    *   file     true: the image file "<set>/<name>" in every resource set
    *   once     a folder of res/ ('' for res/ itself): one file for all sets, at `density` pixels to the point
    * and optionally:
-   *   apart    true: the frame has an image of its own, for a large set of which few are shown at a time
+   *   apart    true: the frame has an image of its own, so that it is decoded only when it is shown itself
    *   viewBox  [width, height] of the canvas that `art` is drawn for, when that is not `size`
    *   grain    the strength of a fine noise in levels of 255: 2 hides banding, 6 looks like cloth
    * A name that ends in ".jpg" is written as a JPEG.

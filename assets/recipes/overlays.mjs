@@ -95,15 +95,16 @@ function spinner() {
 }
 
 export default function overlays(res) {
-  const common = { sheet: 'common-1' };
+  // Large and seldom shown, so kept out of the picture that the first screen waits for.
+  const rare = { sheet: 'common-1', apart: true };
   const file = { file: true };
-  res.picture('popup_sm.png', [486, 324], ornatePanel([486, 324]), { ...common, grain: 1 });
+  res.picture('popup_sm.png', [486, 324], ornatePanel([486, 324]), { ...rare, grain: 1 });
   // The table's settings scroll right up to the rim.
   res.picture('popup.png', [486, 486], ornatePanel([486, 486], { plain: true }), { sheet: 'game-3', grain: 1 });
-  res.picture('popup_txt_bg.png', [437, 162], well(boxIn([437, 162], 1)), common);
+  res.picture('popup_txt_bg.png', [437, 162], well(boxIn([437, 162], 1)), rare);
   res.picture('loading.png', [120, 120], spinner(), file);
 
-  res.picture('gold_empty.png', [230, 230], [coin(115, 114, 112, { emblem: false }), sparkle(50, 42, 44)], common);
+  res.picture('gold_empty.png', [230, 230], [coin(115, 114, 112, { emblem: false }), sparkle(50, 42, 44)], rare);
   res.picture('spades_pod_update-21.png', [301, 231], chest(), file);
   res.picture(
     'raybg.png',
