@@ -1,6 +1,7 @@
 #include "host/desktop/main_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/platform.h"
 #include "engine/render/viewport.h"
@@ -65,10 +66,17 @@ void MainLoop::runFrame() {
 void MainLoop::waitForNextFrame() {
     const double idle = stage().needsRedraw() ? 0 : std::min(stage().idleTime().value_or(kLongestSleep), kLongestSleep);
     double until = std::max(nextFrameAt_, now() + idle);
-    for (SDL_Event event; !isOver() && waitForEvent(event, until);) {
+    // A phone reports a moving finger once a frame. A mouse reports every pixel, in steps too small to start a drag.
+    std::optional<SDL_Event> motion;
+    for (SDL_Event event; !isOver() && waitForEvent(event, until); until = nextFrameAt_) {
+        if (event.type == SDL_MOUSEMOTION) {
+            motion = event;
+            continue;
+        }
+        if (motion) handle(*std::exchange(motion, std::nullopt));
         handle(event);
-        until = nextFrameAt_;
     }
+    if (motion) handle(*motion);
 }
 
 void MainLoop::handle(const SDL_Event& event) {
