@@ -105,8 +105,9 @@ void SettingsLayer::layOut(bool animated) {
     const float W = area.size.width;
     list_->place({.at = area.origin, .size = area.size});
     list_->setContentSize({W, listHeight_});
-    // On a tablet the list is taller than its rows, which then hang from its top.
-    const float top = list_->content().size().height;
+    // The rows stand on the bottom of the list: on a tablet, where the list is taller than they are, the room to spare
+    // is at its top.
+    const float top = listHeight_;
     // Low enough for the list not to clip an accent on a capital.
     put(heading_, {W / 2, top - 22});
     for (const Row& row : switchRows_) {
@@ -130,13 +131,13 @@ void SettingsLayer::layOut(bool animated) {
 }
 
 void SettingsLayer::layOutRow(const Row& row, float controlsLeft) const {
-    const Size list = list_->content().size();
-    const float y = list.height - row.depth;
+    const float width = list_->content().size().width;
+    const float y = listHeight_ - row.depth;
     const float scale = platform().device.language == "fr" && row.depth <= kThrowRowDepth ? 0.85f : 1;
     // A long title shrinks rather than run under its control.
     const float fitting = row.title->scaleFor({controlsLeft - kLeftMargin - 8, 0}).x;
     row.title->place({.at = {kLeftMargin, y}, .scale = std::min(scale, fitting)});
-    if (row.description) row.description->place({.at = {kLeftMargin, y - 40}, .size = {list.width - kLeftMargin, 0}});
+    if (row.description) row.description->place({.at = {kLeftMargin, y - 40}, .size = {width - kLeftMargin, 0}});
 }
 
 }  // namespace spades

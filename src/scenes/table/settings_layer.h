@@ -20,7 +20,7 @@ public:
 private:
     /// A title at the left, with its switch or the value of its slider at the right. Any but the title may be null.
     struct Row {
-        /// Below the top of the list.
+        /// Below the top of the rows, `listHeight_` above the bottom of the list.
         float depth = 0;
         engine::Label* title = nullptr;
         engine::Node* toggle = nullptr;
@@ -39,6 +39,7 @@ private:
     engine::Node* popUp_;
     engine::ScrollView* list_;
     engine::Node* closeButton_ = nullptr;
+    /// The height of the rows, from the bottom of the list; the list is at least as tall as its view.
     float listHeight_ = 0;
 
     engine::Label* heading_ = nullptr;

@@ -51,6 +51,78 @@ TEST(TableSettings, OnlyPlayersWithAutomaticHintsGetTheirSwitch) {
     }
 }
 
+/// A control of the settings list, and how far below the top of the rows it stands: `depth`, and 100 more when it comes
+/// after the hint row and that row is there.
+struct SettingsRow {
+    const char* name;
+    float depth;
+    bool afterHint = false;
+    bool onlyWithHint = false;
+    /// A description is found by its text.
+    bool byText = false;
+};
+
+// clang-format off
+const SettingsRow kSettingsRows[] = {
+    {"lblTitle", 22}, // 7 lower than the rest would put it, so that the top of the list does not clip an accent
+    {"lblSound", 80},                {"imgSound", 80},
+    {"lblGameSpeed", 150},           {"gameSpeedSlider", 150},        {"gameSpeedValueLabel", 150},
+    {"lblThrow", 220},               {"throwSwitch", 220},
+    {"Tap to throw card or Drag and Drop to throw card", 260, false, false, true},
+    {"lblCardHint", 320, false, true},  {"hintSwitch", 320, false, true},
+    {"Shows playable card as hint", 360, false, true, true},
+    {"lblAnimations", 320, true},    {"animationsSwitch", 320, true},
+    {"Spades break animation", 360, true, false, true},
+    {"frameRateCaptionLabel", 420, true}, {"frameRateValueLabel", 420, true},
+    {"animationIntervalSlider", 460, true},
+    {"frameRateLowLabel", 490, true}, {"frameRateHighLabel", 490, true},
+};
+
+struct SettingsCase {
+    Size frame;
+    int hintMode;
+    /// The height of the rows, and whether the list shows them all with room to spare or scrolls.
+    float rows;
+    bool scrolls;
+};
+
+// The list is 0.8 of the width high in portrait and 0.84 of the height in landscape: 432 points at 540 x 960 and at
+// 1080 x 2340 (540 x 1170 points), 576 at 720 x 960, 453.6 at 960 x 540 and 604.8 at 1600 x 1200 (960 x 720 points).
+const SettingsCase kSettingsCases[] = {
+    {{540, 960},   0, 550, true},  {{540, 960},   3, 650, true},
+    {{720, 960},   2, 550, false}, {{720, 960},   1, 650, true},
+    {{960, 540},   2, 550, true},  {{960, 540},   1, 650, true},
+    {{1600, 1200}, 0, 550, false}, {{1600, 1200}, 3, 650, true},
+    {{1080, 2340}, 2, 550, true},
+};
+// clang-format on
+
+TEST(TableSettings, RowsStandOnTheBottomOfTheListWhateverItsHeight) {
+    for (const SettingsCase& sample : kSettingsCases) {
+        for (const bool rotated : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << sample.frame.width << " x " << sample.frame.height << ", hint mode "
+                                              << sample.hintMode << (rotated ? ", after a rotation" : ""));
+            const Size start = rotated ? Size{sample.frame.height, sample.frame.width} : sample.frame;
+            Seated game({{"hintmode", sample.hintMode}}, {.frameSize = start});
+            game.tap("settingsButton");
+            if (rotated) game.rotate();
+            const auto* list = game.find<ScrollView>("scrollViewSettings");
+            EXPECT_EQ(list->size().height < sample.rows, sample.scrolls);
+            EXPECT_EQ(list->content().size().height, std::max(sample.rows, list->size().height));
+
+            const float bottom = Harness::screenBounds(list->content()).origin.y;
+            const float hintRow = sample.hintMode % 2 == 1 ? 100 : 0;
+            for (const SettingsRow& row : kSettingsRows) {
+                const Node* node = row.byText ? game.findText(row.name) : game.find(row.name);
+                ASSERT_EQ(node != nullptr, !row.onlyWithHint || hintRow > 0) << row.name;
+                if (!node) continue;
+                const float depth = row.depth + (row.afterHint ? hintRow : 0);
+                EXPECT_NEAR(Harness::screenBounds(*node).middle().y - bottom, sample.rows - depth, 0.01) << row.name;
+            }
+        }
+    }
+}
+
 TEST(TableSettings, ScrollingFromASwitchDoesNotFlipIt) {
     Seated game;
     game.tap("settingsButton");
