@@ -26,7 +26,7 @@ void SpadesAnimation::playQueenOfTheSpadesAnimation(float level, std::function<v
     const float side = geometry.isLandscape() ? 0.85f * H : W;
     Skeleton* figure =
         scene.add(skeleton("spades.json", "spades.atlas"),
-                  {.name = kFigureName, .at = {W / 2, level}, .scale = side / kFigureSide, .z = kTopmostZ});
+                  {.name = kFigureName, .at = {W / 2, level}, .scale = side / kFigureSide, .z = kUnderLayersZ});
     if (figure) figure->loop("animation");
 
     SoundManager::playSound(SoundNames::queenspades);

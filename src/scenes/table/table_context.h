@@ -10,6 +10,8 @@
 namespace spades {
 
 inline constexpr const char* kBidPanelName = "bidPanel";
+/// Over every card on the table, and under any layer that covers it.
+inline constexpr int kUnderLayersZ = 63;
 
 /// What every part of the table may know: the screen that it adds its nodes to, the match, and the terms of play. Only
 /// the scene changes it.
@@ -30,7 +32,7 @@ struct TableContext {
     [[nodiscard]] Player& player(int seat) const { return *game().players.at(seat); }
     [[nodiscard]] bool bidPanelIsOpen() const { return scene.child(kBidPanelName) != nullptr; }
     /// The z of a layer that covers the table.
-    [[nodiscard]] int layerZ() const { return 64 + static_cast<int>(game().currentTrick.size()); }
+    [[nodiscard]] int layerZ() const { return kUnderLayersZ + 1 + static_cast<int>(game().currentTrick.size()); }
 
     /// Sends a "GAME_EVENT" with the room as its label and the player's level as its value.
     void log(const std::string& action) const;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kCardName = "trickCard";
 constexpr const char* kPointsName = "lblPoints";
-/// Over every card, and under any layer that covers the table.
-constexpr int kPointsZ = 63;
 constexpr float kLastTurnTime = 0.1f;
 /// How far from its spot a card may lie and be left there.
 constexpr float kTolerance = 20;
@@ -115,7 +113,7 @@ void TrickArea::collect(int taker, int points, Vec2 scoreAt, std::function<void(
 
 void TrickArea::showPoints(int points, Vec2 target, float seconds) {
     Label* text = table_.scene.add(label(fmt::format("{:+}", points), {"fonts/BRLNSDB.woff", 70}),
-                                   {.name = kPointsName, .anchor = anchor::kBottom, .z = kPointsZ});
+                                   {.name = kPointsName, .anchor = anchor::kBottom, .z = kUnderLayersZ});
     text->setGlow(kBlack);
     text->setShadow(kBlack, {2, -2});
     text->setOutline(kBlack, 2);

@@ -170,6 +170,41 @@ TEST(TableLayers, PlayStandsStillUnderThemAndGoesOnWheneverTheyWereOpened) {
     expectSoundHand(game.match());
 }
 
+/// How many pixels `node` changes by more than a dark layer over it would let through.
+long pixelsChangedBy(Harness& game, Node& node) {
+    const std::vector<Color> with = game.screenshot().pixels;
+    node.setVisible(false);
+    const std::vector<Color> without = game.screenshot().pixels;
+    node.setVisible(true);
+    long changed = 0;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        const auto apart = [&](std::uint8_t Color::*channel) {
+            return std::abs(with[i].*channel - without[i].*channel);
+        };
+        changed += std::max({apart(&Color::r), apart(&Color::g), apart(&Color::b)}) > 64 ? 1 : 0;
+    }
+    return changed;
+}
+
+TEST(TableLayers, TheSpadesFigureShowsOnlyBeneathThem) {
+    for (const char* opener : {"settingsButton", "scoreButton", "exitButton"}) {
+        SCOPED_TRACE(opener);
+        Seated game;
+        ASSERT_TRUE(game.player.playUntil([&] { return game.shows("spadesqueen"); }));
+        Node& figure = *game.find("spadesqueen");
+        game.wait(0.3);  // It comes in from nothing.
+        EXPECT_GT(pixelsChangedBy(game, figure), 10'000);
+        const std::vector<Node*> order = game.allNodes();
+        const auto drawn = [&](const Node* node) { return std::ranges::find(order, node) - order.begin(); };
+        for (const CardNode* card : game.player.hand()) EXPECT_LT(drawn(card), drawn(&figure));
+        for (const CardNode* card : game.player.trick()) EXPECT_LT(drawn(card), drawn(&figure));
+
+        game.tap(opener);
+        ASSERT_TRUE(figure.isShown()) << "it has gone before the layer came";
+        EXPECT_EQ(pixelsChangedBy(game, figure), 0);
+    }
+}
+
 TEST(BackKey, AsksBeforeLeavingAndOnlyYesLeaves) {
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::card));
