@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "services/core/localization.h"
 #include "services/core/settings.h"
 #include "support/game/harness.h"
 #include "views/ad_loading.h"
@@ -178,6 +179,36 @@ TEST_F(Overlays, EachPutsItsContentInTheMiddleOfAnyScreen) {
                 }
                 screen().removeChild(overlay.name);
             }
+        }
+    }
+}
+
+/// The start chooses the pictures' resolution, which must not change how tall the pop-up is.
+TEST(ConsentPopUp, IsAsTallAsItsContentInEitherOrientationAfterEitherStart) {
+    for (const Size start : {kPortrait, kLandscape}) {
+        Harness game({.frameSize = start});
+        game.startAsRegular();
+        for (int turn = 0; turn < 2; ++turn, game.rotate()) {
+            SCOPED_TRACE(testing::Message() << "started " << (start.isLandscape() ? "in landscape" : "in portrait")
+                                            << ", now " << (visibleSize().isLandscape() ? "landscape" : "portrait"));
+            game.screen().add(std::make_unique<PopUp>(
+                                  localize("popup_admost_consent_title"), localize("popup_admost_consent_content"),
+                                  std::vector<std::string>{localize("popup_privacy_policy_negative"),
+                                                           localize("popup_privacy_policy_positive"),
+                                                           "#" + localize("popup_admost_consent_link")},
+                                  nullptr),
+                              {.name = "popUp", .z = kTopmostZ});
+            const Rect panel = Harness::screenBounds(*game.find("panel"));
+            const Rect button = Harness::screenBounds(*game.find("button1"));
+            const float row = button.size.height;
+            const float texts = game.find("titleLabel")->size().height + game.find("textLabel")->size().height;
+
+            EXPECT_NEAR(row, 53.5, 0.01);
+            // From the bottom: a gap, the buttons, the link's row and 20 more, and a gap round each text.
+            EXPECT_NEAR(panel.size.height, 30 + row + row + 20 + 30 + texts + 30 + 30, 0.01);
+            EXPECT_NEAR(button.bottom() - panel.bottom(), 30, 0.01);
+            EXPECT_NEAR(Harness::screenBounds(*game.find("link")).top() - button.top(), row + 20, 0.01);
+            game.screen().removeChild("popUp");
         }
     }
 }
