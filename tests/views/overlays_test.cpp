@@ -4,6 +4,7 @@
 #include "services/core/settings.h"
 #include "support/game/harness.h"
 #include "views/ad_loading.h"
+#include "views/confirm_box.h"
 #include "views/launch_morvath.h"
 #include "views/player_info_layer.h"
 #include "views/pop_up.h"
@@ -211,6 +212,39 @@ TEST(ConsentPopUp, IsAsTallAsItsContentInEitherOrientationAfterEitherStart) {
             game.screen().removeChild("popUp");
         }
     }
+}
+
+TEST_F(Overlays, AfterARotationTheConfirmBoxGlidesInFromTheCornerAsItsShadeGrows) {
+    ShowMessage{}.show(screen());
+    for (int turn = 0; turn < 2; ++turn) {
+        const Size before = visibleSize();
+        rotate(false);
+        const Size after = visibleSize();
+        const Vec2 target = ConfirmBox::cornerOn(after, false);
+        const Node* box = find("confirmationLayerBoxMS");
+        const Node* shade = find("confirmationLayerMS");
+        SCOPED_TRACE(after.isLandscape() ? "to landscape" : "to portrait");
+
+        // Four looks within the 0.2 s.
+        for (int sample = 1; sample <= 4; ++sample) {
+            step(0.04);
+            SCOPED_TRACE(testing::Message() << "after " << 0.04 * sample << " s");
+            const Vec2 at = box->position();
+            // On the straight line from the corner, a fifth of the way further each time.
+            EXPECT_NEAR(at.x, target.x * 0.2f * static_cast<float>(sample), 0.5);
+            EXPECT_NEAR(at.y, target.y * 0.2f * static_cast<float>(sample), 0.5);
+            // Both sides of the shade on their way from the old size to the new.
+            const Size size = shade->size();
+            EXPECT_NEAR(size.width, before.width + (after.width - before.width) * 0.2f * sample, 0.5);
+            EXPECT_NEAR(size.height, before.height + (after.height - before.height) * 0.2f * sample, 0.5);
+        }
+        settle();
+        EXPECT_EQ(box->position(), target);
+        EXPECT_EQ(shade->size(), after);
+        EXPECT_EQ(shade->position(), Vec2{});
+    }
+    tap("btnCancelNo");
+    EXPECT_FALSE(find(ShowMessage::kViewName));
 }
 
 TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
