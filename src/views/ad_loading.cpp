@@ -1,7 +1,5 @@
 #include "views/ad_loading.h"
 
-#include <algorithm>
-
 #include "engine/actions/actions.h"
 #include "engine/ui/button.h"
 #include "services/core/localization.h"
@@ -39,16 +37,15 @@ private:
 
     void layOut(bool /*animated*/) override {
         const auto [w, h] = size();
-        const Vec2 middle = contentRect.origin + Vec2{w / 2, (isLandscape ? 0.3f : 0.5f) * h};
-        const Vec2 corner = contentRect.origin + Vec2{w - 57.6f, h - (isLandscape ? 56 : 40)};
+        const Vec2 middle = contentPoint(0.5f, isLandscape ? 0.3f : 0.5f);
 
         shade_->setSize(size());
         message_->setLineWidth(w);
         nodeutils::put(logo_, middle + Vec2{0, 100});
         nodeutils::put(spinner_, middle);
         nodeutils::put(message_, middle - Vec2{0, 100});
-        // On a squat screen the content's origin would push the button over the edge.
-        nodeutils::put(closeButton_, {std::min(corner.x, w - kCloseSide / 2), std::min(corner.y, h - kCloseSide / 2)});
+        // The screen's corner, not the content's, so that a squat screen does not push it over the edge.
+        nodeutils::put(closeButton_, {w - 57.6f, h - (isLandscape ? 56 : 40)});
     }
 
     Node* shade_ = nullptr;

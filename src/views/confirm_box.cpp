@@ -30,10 +30,11 @@ Size boxSize(Size screen, bool tall) {
 }  // namespace
 
 ConfirmBox::ConfirmBox(const std::string& message, std::function<void()> onOk, std::function<void()> onCancel)
-    : ConfirmBox(message, usualChoices(std::move(onOk), std::move(onCancel)), Style{}) {}
+    : ConfirmBox(message, usualChoices(std::move(onOk), std::move(onCancel)), Style{.entersFromCorner = true}) {}
 
 ConfirmBox::ConfirmBox(const std::string& message, std::vector<Choice> choices, const Style& style)
     : tall_(style.tall),
+      entersFromCorner_(style.entersFromCorner),
       panel_(add(sprite(frame("popup_sm.png")), {.name = "bg", .anchor = anchor::kBottomLeft})),
       textPanel_(add(sprite(frame("popup_txt_bg.png")), {.name = "bg1", .anchor = anchor::kTop})),
       message_(add(label(message, centered(heavy(25, kCream))), {.name = "lblMessage"})) {
@@ -50,6 +51,7 @@ void ConfirmBox::layOut(Size screen, bool animated) {
     const auto [w, h] = boxSize(screen, tall_);
     const float seconds = animated ? kLayoutSeconds : 0;
 
+    if (animated && entersFromCorner_) nodeutils::put(this, {0, 0});
     setSize({w, h});
     message_->setBox({0.9f * w - 20, h / 2});
     // clang-format off

@@ -22,9 +22,11 @@ public:
         float captionSize = 30;
         /// Leaves room for small print under the buttons.
         bool tall = false;
+        /// After a change of size it comes back from the screen's lower-left corner, rather than from where it was.
+        bool entersFromCorner = false;
     };
 
-    /// "No" and "yes", or with an empty `onCancel` one "OK".
+    /// "No" and "yes", or with an empty `onCancel` one "OK"; it enters from the corner.
     ConfirmBox(const std::string& message, std::function<void()> onOk, std::function<void()> onCancel);
     /// With one or two `choices`, from left to right.
     ConfirmBox(const std::string& message, std::vector<Choice> choices, const Style& style);
@@ -43,6 +45,7 @@ private:
     };
 
     bool tall_;
+    bool entersFromCorner_;
     engine::Node* panel_;
     engine::Node* textPanel_;
     engine::Label* message_;

@@ -41,11 +41,9 @@ void PopUp::initGUI() {
     title->setLineWidth(width);
     text->setLineWidth(width - 15);
 
-    // The buttons' row and the link's are as high as the buttons' picture before it is scaled, if the screen has room.
-    const auto picture = sprite(frame("green_button.png"));
-    const float room = size().height - title->size().height - text->size().height - 5 * kGap;
-    const float rowHeight =
-        std::max(kButton.height, std::min(picture ? picture->size().height : 0, link_ ? (room - 20) / 2 : room));
+    // The buttons' row and the link's are as high as the buttons as drawn: the picture's own height follows the
+    // content scale chosen at launch, and would leave an empty band.
+    const float rowHeight = kButton.height;
 
     for (int i = 0; i < count; ++i) {
         auto choice =

@@ -65,33 +65,28 @@ private:
                                     {.name = "lblRewardPlus", .anchor = anchor::kTop, .globalZ = kTextZ});
     }
 
-    /// From fractions of the view's size.
-    [[nodiscard]] Vec2 spot(float x, float y) const {
-        return contentRect.origin + Vec2{x * size().width, y * size().height};
-    }
-
     void layOut(bool animated) override {
         const float seconds = animated ? kLayoutSeconds : 0;
         const bool sideBySide = isLandscape && options_.isNewLevel;
-        const Vec2 focus = sideBySide ? spot(0.25f, 0.5f) : spot(0.5f, 0.65f);
+        const Vec2 focus = sideBySide ? contentPoint(0.25f, 0.5f) : contentPoint(0.5f, 0.65f);
 
         shade_->setSize(size());
         celebration_.placeRays(focus, 1.5f * size().width);
-        celebration_.placeSparks(spot(0.5f, 1.5f));
+        celebration_.placeSparks(contentPoint(0.5f, 1.5f));
         message_->setLineWidth(size().width);
-        nodeutils::put(okButton_, spot(0.5f, 0) + Vec2{0, 30});
-        nodeutils::put(okCaption_, spot(0.5f, 0) + Vec2{0, 60});
+        nodeutils::put(okButton_, contentPoint(0.5f, 0) + Vec2{0, 30});
+        nodeutils::put(okCaption_, contentPoint(0.5f, 0) + Vec2{0, 60});
 
         if (!options_.isNewLevel) {
             nodeutils::arrange(coin_, focus, {230, 230}, seconds);
             nodeutils::put(amount_, focus);
-            nodeutils::put(message_, spot(0.5f, 0.35f));
+            nodeutils::put(message_, contentPoint(0.5f, 0.35f));
             return;
         }
-        const Vec2 bonus = isLandscape ? spot(0.75f, 0.5f) : spot(0.5f, 0.35f);
+        const Vec2 bonus = isLandscape ? contentPoint(0.75f, 0.5f) : contentPoint(0.5f, 0.35f);
         const float coinSide = amount_->size().height;
         const Vec2 coinLeft = bonus - Vec2{(coinSide + 5 + amount_->size().width) / 2, 0};
-        nodeutils::put(message_, isLandscape ? spot(0.5f, 1) - Vec2{0, 75} : focus + Vec2{0, 200});
+        nodeutils::put(message_, isLandscape ? contentPoint(0.5f, 1) - Vec2{0, 75} : focus + Vec2{0, 200});
         nodeutils::arrange(badge_, focus, {270, 270}, seconds);
         nodeutils::put(level_, focus - Vec2{10, 0});
         nodeutils::arrange(coin_, coinLeft, {coinSide, coinSide}, seconds);

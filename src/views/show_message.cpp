@@ -1,5 +1,7 @@
 #include "views/show_message.h"
 
+#include "engine/actions/actions.h"
+#include "services/nodeutils.h"
 #include "services/sound_manager.h"
 #include "views/confirm_box.h"
 #include "views/vund_base_layer.h"
@@ -30,7 +32,12 @@ private:
 
     void layOut(bool animated) override {
         shade_->setSize(size());
-        innerShade_->setSize(size());
+        if (animated) {
+            nodeutils::run_action(
+                innerShade_, act::spawn(act::moveTo(kLayoutSeconds, {0, 0}), act::resizeTo(kLayoutSeconds, size())));
+        } else {
+            innerShade_->setSize(size());
+        }
         box_->layOut(size(), animated);
     }
 

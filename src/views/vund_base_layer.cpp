@@ -31,6 +31,10 @@ void VundBaseLayer::applicationHasNewRotation() {
     contentRect = contentRectFor(visible);
 }
 
+Vec2 VundBaseLayer::contentPoint(float x, float y) const {
+    return contentRect.origin + Vec2{x * contentRect.size.width, y * contentRect.size.height};
+}
+
 void VundBaseLayer::resize() {
     applicationHasNewRotation();
     layOut(true);

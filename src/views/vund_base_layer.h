@@ -22,6 +22,9 @@ protected:
     virtual void clicked() {}
     /// Reads the visible size into the view's own, `isLandscape` and `contentRect`.
     void applicationHasNewRotation();
+    /// A point of `contentRect`, from fractions of its width and height. As that rectangle is centred, so is the
+    /// point at a half.
+    [[nodiscard]] engine::Vec2 contentPoint(float x, float y) const;
     /// Makes the back key do `action`, and nothing else on the screen.
     void takeBackKey(std::function<void()> action);
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "services/core/localization.h"
 #include "services/core/settings.h"
 #include "support/game/harness.h"
 #include "views/ad_loading.h"
+#include "views/confirm_box.h"
 #include "views/launch_morvath.h"
 #include "views/player_info_layer.h"
 #include "views/pop_up.h"
@@ -83,6 +85,166 @@ TEST_F(Overlays, EachFollowsTheScreenAndKeepsItsButtonInReach) {
         }
     }
     EXPECT_EQ(contentRectFor({960, 720}), (Rect{{0, 40}, {960, 640}}));
+}
+
+/// Where each overlay puts its content at one size: the frame in pixels, the rest in points.
+struct Places {
+    Size frame;
+    Size visible;
+    Vec2 spinner;
+    Vec2 closeButton;
+    Vec2 coin;
+    Vec2 rewardMessage;
+    Vec2 okButton;
+    Vec2 levelBadge;
+    Vec2 boxCorner;
+    float popUpWidth;
+};
+
+// The first three lay out on the whole visible area. The others narrow it to 3:2 in the middle, and must still have
+// their content in the middle of the screen and the close button in its corner.
+// clang-format off
+constexpr Places kPlaces[] = {
+    //  frame         visible       spinner      close           coin          message        OK         badge         box corner       pop-up
+    {{540, 960},   {540, 960},   {270, 480}, {482.4f, 920},  {270, 624},   {270, 336},   {270, 30}, {270, 624},   {27, 308},       432},
+    {{960, 540},   {960, 540},   {480, 162}, {902.4f, 484},  {480, 351},   {480, 189},   {480, 30}, {240, 270},   {237, 98},       576},
+    {{540, 1170},  {540, 1170},  {270, 585}, {482.4f, 1130}, {270, 760.5}, {270, 409.5}, {270, 30}, {270, 760.5}, {27, 413},       432},
+    {{720, 960},   {720, 960},   {360, 480}, {662.4f, 920},  {360, 624},   {360, 336},   {360, 30}, {360, 624},   {36, 254},       432},
+    {{540, 600},   {864, 960},   {432, 480}, {806.4f, 920},  {432, 624},   {432, 336},   {432, 30}, {432, 624},   {43.2f, 210.8f}, 518.4f},
+    {{1600, 1200}, {960, 720},   {480, 232}, {902.4f, 664},  {480, 456},   {480, 264},   {480, 70}, {240, 360},   {156, 134},      576},
+};
+// clang-format on
+
+TEST_F(Overlays, EachPutsItsContentInTheMiddleOfAnyScreen) {
+    struct Spot {
+        const char* path;
+        Vec2 at;
+    };
+    struct Overlay {
+        const char* name;
+        std::function<void()> show;
+        std::vector<Spot> (*spots)(const Places&);
+    };
+    const Overlay overlays[] = {
+        {AdLoading::kViewName, [this] { AdLoading::show(screen()); },
+         [](const Places& p) -> std::vector<Spot> {
+             return {{"lg", p.spinner + Vec2{0, 100}},
+                     {"loading", p.spinner},
+                     {"lblModalCoinText", p.spinner - Vec2{0, 100}},
+                     {"btnOk", p.closeButton}};
+         }},
+        {RewardCoin::kViewName, [this] { RewardCoin{.amount = 1500}.show(screen()); },
+         [](const Places& p) -> std::vector<Spot> {
+             return {{"modalCoinCoin", p.coin},
+                     {"lblGoldM", p.coin},
+                     {"lblModalCoinText", p.rewardMessage},
+                     {"btnOk", p.okButton},
+                     {"lblOk", p.okButton + Vec2{0, 30}}};
+         }},
+        {RewardCoin::kViewName, [this] { RewardCoin{.isNewLevel = true, .level = 12}.show(screen()); },
+         [](const Places& p) -> std::vector<Spot> {
+             return {{"imgmodalLevel", p.levelBadge}};
+         }},
+        {ShowMessage::kViewName, [this] { ShowMessage{}.show(screen()); },
+         [](const Places& p) -> std::vector<Spot> {
+             return {{"confirmationLayerBoxMS", p.boxCorner}};
+         }},
+        {"popUp",
+         [this] {
+             screen().add(
+                 std::make_unique<PopUp>("Title", "Text", std::vector<std::string>{"No", "Yes", "#Policy"}, record()),
+                 {.name = "popUp", .z = kTopmostZ});
+         },
+         [](const Places&) -> std::vector<Spot> {
+             return {{"panel", visibleSize().middle()}};
+         }},
+    };
+
+    for (const Places& places : kPlaces) {
+        for (const Overlay& overlay : overlays) {
+            // Once laid out again after a change of size, and once made at this size.
+            for (const bool resized : {true, false}) {
+                SCOPED_TRACE(testing::Message() << places.frame.width << " x " << places.frame.height << ", "
+                                                << overlay.name << (resized ? ", resized" : ", made"));
+                overlay.show();
+                if (resized) resize(places.frame);
+                ASSERT_EQ(visibleSize(), places.visible);
+                for (const auto& [name, at] : overlay.spots(places)) {
+                    const Node* node = find(std::string(overlay.name) + "/" + name);
+                    ASSERT_TRUE(node) << name;
+                    EXPECT_NEAR(node->position().x, at.x, 0.01) << name;
+                    EXPECT_NEAR(node->position().y, at.y, 0.01) << name;
+                }
+                if (overlay.name == std::string_view("popUp")) {
+                    EXPECT_FLOAT_EQ(find("panel")->size().width, places.popUpWidth);
+                }
+                screen().removeChild(overlay.name);
+            }
+        }
+    }
+}
+
+/// The start chooses the pictures' resolution, which must not change how tall the pop-up is.
+TEST(ConsentPopUp, IsAsTallAsItsContentInEitherOrientationAfterEitherStart) {
+    for (const Size start : {kPortrait, kLandscape}) {
+        Harness game({.frameSize = start});
+        game.startAsRegular();
+        for (int turn = 0; turn < 2; ++turn, game.rotate()) {
+            SCOPED_TRACE(testing::Message() << "started " << (start.isLandscape() ? "in landscape" : "in portrait")
+                                            << ", now " << (visibleSize().isLandscape() ? "landscape" : "portrait"));
+            game.screen().add(std::make_unique<PopUp>(
+                                  localize("popup_admost_consent_title"), localize("popup_admost_consent_content"),
+                                  std::vector<std::string>{localize("popup_privacy_policy_negative"),
+                                                           localize("popup_privacy_policy_positive"),
+                                                           "#" + localize("popup_admost_consent_link")},
+                                  nullptr),
+                              {.name = "popUp", .z = kTopmostZ});
+            const Rect panel = Harness::screenBounds(*game.find("panel"));
+            const Rect button = Harness::screenBounds(*game.find("button1"));
+            const float row = button.size.height;
+            const float texts = game.find("titleLabel")->size().height + game.find("textLabel")->size().height;
+
+            EXPECT_NEAR(row, 53.5, 0.01);
+            // From the bottom: a gap, the buttons, the link's row and 20 more, and a gap round each text.
+            EXPECT_NEAR(panel.size.height, 30 + row + row + 20 + 30 + texts + 30 + 30, 0.01);
+            EXPECT_NEAR(button.bottom() - panel.bottom(), 30, 0.01);
+            EXPECT_NEAR(Harness::screenBounds(*game.find("link")).top() - button.top(), row + 20, 0.01);
+            game.screen().removeChild("popUp");
+        }
+    }
+}
+
+TEST_F(Overlays, AfterARotationTheConfirmBoxGlidesInFromTheCornerAsItsShadeGrows) {
+    ShowMessage{}.show(screen());
+    for (int turn = 0; turn < 2; ++turn) {
+        const Size before = visibleSize();
+        rotate(false);
+        const Size after = visibleSize();
+        const Vec2 target = ConfirmBox::cornerOn(after, false);
+        const Node* box = find("confirmationLayerBoxMS");
+        const Node* shade = find("confirmationLayerMS");
+        SCOPED_TRACE(after.isLandscape() ? "to landscape" : "to portrait");
+
+        // Four looks within the 0.2 s.
+        for (int sample = 1; sample <= 4; ++sample) {
+            step(0.04);
+            SCOPED_TRACE(testing::Message() << "after " << 0.04 * sample << " s");
+            const Vec2 at = box->position();
+            // On the straight line from the corner, a fifth of the way further each time.
+            EXPECT_NEAR(at.x, target.x * 0.2f * static_cast<float>(sample), 0.5);
+            EXPECT_NEAR(at.y, target.y * 0.2f * static_cast<float>(sample), 0.5);
+            // Both sides of the shade on their way from the old size to the new.
+            const Size size = shade->size();
+            EXPECT_NEAR(size.width, before.width + (after.width - before.width) * 0.2f * sample, 0.5);
+            EXPECT_NEAR(size.height, before.height + (after.height - before.height) * 0.2f * sample, 0.5);
+        }
+        settle();
+        EXPECT_EQ(box->position(), target);
+        EXPECT_EQ(shade->size(), after);
+        EXPECT_EQ(shade->position(), Vec2{});
+    }
+    tap("btnCancelNo");
+    EXPECT_FALSE(find(ShowMessage::kViewName));
 }
 
 TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
