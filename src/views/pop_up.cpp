@@ -72,8 +72,10 @@ void PopUp::initGUI() {
     buttonRow_ = {panelArea_.origin + Vec2{0, kGap}, {width, rowHeight}};
 }
 
+// The band under the buttons is cut into as many columns as there are buttons, the link's included, so that a finger
+// beside the image buttons still picks the one nearest in its column.
 void PopUp::released(Vec2 location) {
-    const int count = static_cast<int>(captions_.size());
+    const int count = static_cast<int>(captions_.size()) + (link_ ? 1 : 0);
     if (!panelArea_.contains(location)) {
         buttonClicked(0);
     } else if (count > 0 && buttonRow_.contains(location)) {

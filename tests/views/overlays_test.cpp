@@ -260,9 +260,13 @@ TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
     tap("button0");
     tap("button1");
     tap("link");
-    tap(Vec2{panel.right() - 2, screenBounds(*find("button1")).middle().y});
+    // Beside the image buttons the band answers by thirds, the link counting as the third button.
+    const float band = screenBounds(*find("button1")).middle().y;
+    tap(Vec2{panel.left() + 2, band});
+    tap(Vec2{panel.left() + panel.size.width / 2, band});
+    tap(Vec2{panel.right() - 2, band});
     tap(Vec2{5, 5});
-    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 1, 0));
+    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 0, 1, 2, 0));
 }
 
 TEST_F(Overlays, ThePromotionOpensTheOtherGameOnlyFromItsPicture) {
