@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
+#include <optional>
+
 #include "engine/render/picture_cache.h"
 #include "services/core/settings.h"
 #include "services/sheets.h"
@@ -15,25 +18,43 @@ void logMemoryStep(const char* step) {
     ThirdPartyManager::logEvent(kMemoryEvents, step, step);
 }
 
+/// Whether this process is the installation's first, worked out by its first event. A process may hold several runs,
+/// and it is the process that counts, so this outlives them all.
+struct FirstSession {
+    std::mutex mutex;
+    std::optional<int> value;
+
+    static FirstSession& ofThisProcess() {
+        static FirstSession session;
+        return session;
+    }
+};
+
 }  // namespace
 
 int ThirdPartyManager::firstSession() {
-    const std::scoped_lock lock(mutex_);
-    if (!firstSession_) {
-        firstSession_ = keys::FIRST_TIME.get();
-        if (firstSession_ == 1) {
+    FirstSession& session = FirstSession::ofThisProcess();
+    const std::scoped_lock lock(session.mutex);
+    if (!session.value) {
+        session.value = keys::FIRST_TIME.get();
+        if (session.value == 1) {
             keys::FIRST_TIME.set(0);
-            firstSession_ = keys::USED_BEFORE.get() != 0 ? 1 : 0;
+            session.value = keys::USED_BEFORE.get() != 0 ? 1 : 0;
         }
     }
-    return *firstSession_;
+    return *session.value;
+}
+
+void ThirdPartyManager::forgetFirstSession() {
+    FirstSession& session = FirstSession::ofThisProcess();
+    const std::scoped_lock lock(session.mutex);
+    session.value.reset();
 }
 
 void ThirdPartyManager::logEvent(AnalyticsEvent event) {
     const int level = Settings::exists() ? Settings::storedLevel() : -1;
-    std::vector<engine::JavaValue> args{std::move(event.category), std::move(event.action),
-                                        std::move(event.label),    event.value,
-                                        instance().firstSession(), level};
+    std::vector<engine::JavaValue> args{
+        std::move(event.category), std::move(event.action), std::move(event.label), event.value, firstSession(), level};
     for (std::string& extra : event.extras) args.emplace_back(std::move(extra));
     java::kLogEvent.call(std::move(args));
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "engine/core/single.h"
@@ -38,6 +37,9 @@ public:
         logEvent({std::move(category), std::move(action), std::move(label), value, std::move(extras)});
     }
     static void logScreen(std::string name);
+    /// As if the process had ended: the next event works out again whether this is the installation's first session.
+    /// For a test that plays a kill and a new start inside one process.
+    static void forgetFirstSession();
 
     /// Reports the notification that opened the application.
     static void setSourceOfAppLaunch(std::string source);
@@ -81,13 +83,13 @@ public:
 private:
     static constexpr const char* kNone = "None";
 
-    [[nodiscard]] int firstSession();
+    /// 1 in the installation's first process, else 0; the same for every run of the process.
+    [[nodiscard]] static int firstSession();
     static void dropUnusedPictures();
 
-    /// Guards the two members after it.
+    /// Guards the member after it.
     std::mutex mutex_;
     std::string launchSource_ = kNone;
-    std::optional<int> firstSession_;
 
     std::string sheet_ = kNone;
     bool sheetChanged_ = true;

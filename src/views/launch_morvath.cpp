@@ -23,13 +23,16 @@ LaunchMorvath::LaunchMorvath(Callback callback) : DialogNode(std::move(callback)
 }
 
 void LaunchMorvath::offer(Screen& screen) {
+    // A choice that names no entry is no answer.
     const auto answer = [&screen](int choice) {
-        if (choice == kOpenGame) {
-            keys::morvath.increment();
-            logAction(kCategory, "MORVATH_GAME_OPEN", 1);
-            ThirdPartyManager::launchMorvathGameNow();
-        } else {
-            logAction(kCategory, "MORVATH_GAME_CANCEL", 1);
+        switch (choice) {
+            case kOpenGame:
+                keys::morvath.increment();
+                logAction(kCategory, "MORVATH_GAME_OPEN", 1);
+                ThirdPartyManager::launchMorvathGameNow();
+                break;
+            case kClose: logAction(kCategory, "MORVATH_GAME_CANCEL", 1); break;
+            default: return;
         }
         screen.removeChild(kName);
     };

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 #include "services/core/file_storage.h"
 #include "support/game/harness.h"
@@ -73,6 +75,29 @@ TEST(StartUp, TheReturnRemindersAreArmedAnewOnlyWhileWanted) {
         EXPECT_EQ(game.java.calls("cancelLocalNotification").size(), 4);
         EXPECT_EQ(game.java.calls("showLocalNotification").size(), wanted ? 4 : 0);
     }
+}
+
+// The first session is the first process: a host may run the game again in it once the back key has closed it.
+TEST(StartUp, TheFirstSessionLastsAsLongAsTheProcess) {
+    Harness game;
+    const auto sessionsTold = [&] {
+        std::set<int> sessions;
+        for (const JavaCall& event : game.java.calls("logEvent")) sessions.insert(std::get<int>(event.args.at(4)));
+        game.java.forgetCalls();
+        return sessions;
+    };
+    game.start();
+    EXPECT_THAT(sessionsTold(), testing::ElementsAre(1));
+    game.pressBack();
+    game.pressBack();
+    ASSERT_TRUE(stage().wantsToQuit());
+    EXPECT_THAT(sessionsTold(), testing::ElementsAre(1));
+
+    game.startInTheSameProcess();
+    EXPECT_THAT(sessionsTold(), testing::ElementsAre(1)) << "a second run of the first process";
+    game.kill();
+    game.start();
+    EXPECT_THAT(sessionsTold(), testing::ElementsAre(0)) << "a later process";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace spades::test {
 class ServicesFixture : public testing::Test {
 protected:
     ServicesFixture() {
+        ThirdPartyManager::forgetFirstSession();
         engine::platform().files.setSearchPaths({"res/1x/", "res/"});
         CoreServices::createSettings();
     }

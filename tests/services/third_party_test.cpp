@@ -21,14 +21,23 @@ TEST_F(Analytics, EventsTellTheFirstSessionAndTheLevel) {
         const auto args = device.java.calls("logEvent").back().args;
         return std::pair(std::get<int>(args.at(4)), std::get<int>(args.at(5)));
     };
+    const auto newProcess = [&] {
+        services.reset();
+        ThirdPartyManager::forgetFirstSession();
+        services.emplace();
+    };
     EXPECT_EQ(sessionAndLevel(), std::pair(1, 1));
+    EXPECT_EQ(keys::FIRST_TIME.get(), 0);
     settings().playerXLevel.set(7);
     EXPECT_EQ(sessionAndLevel(), std::pair(1, 7));
 
     services.emplace();
-    EXPECT_EQ(sessionAndLevel(), std::pair(0, -1)) << "a later run, before its settings";
+    EXPECT_EQ(sessionAndLevel(), std::pair(1, -1)) << "another run of the same process, before its settings";
 
-    services.emplace();
+    newProcess();
+    EXPECT_EQ(sessionAndLevel(), std::pair(0, -1)) << "a later process";
+
+    newProcess();
     keys::FIRST_TIME.set(1);
     keys::USED_BEFORE.set(0);
     EXPECT_EQ(sessionAndLevel().first, 0) << "played before any event was sent";

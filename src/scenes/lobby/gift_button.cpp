@@ -39,7 +39,7 @@ void GiftButton::restart() {
     timeLeft_ = bonusTimer.duration;
     stopPulse();
     Timer(1);
-    bonusTimer.stampStart();
+    bonusTimer.start();
 }
 
 void GiftButton::storeTimeLeft() const {

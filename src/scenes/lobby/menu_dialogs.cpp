@@ -21,14 +21,20 @@ bool isConsentDue() {
            timerOperations::CheckWhetherTimeIsUp(-1);
 }
 
+// A choice that names no entry is no answer.
 void answerConsent(Screen& menu, int choice) {
-    if (choice == kReadPolicy) {
-        engine::platform().device.openUrl(std::string(buildSettings::privacyPolicyUrl()));
-        return;
+    switch (choice) {
+        case kReadPolicy: engine::platform().device.openUrl(std::string(buildSettings::privacyPolicyUrl())); return;
+        case kAccept:
+            keys::PRIVACY_POLICY_ACCEPTED.set(kAccepted);
+            logAction(kConsentCategory, "PRIVACY_POLICY_ACCEPTED2", 1);
+            break;
+        case kDecline:
+            keys::PRIVACY_POLICY_ACCEPTED.set(kDeclinedForGood);
+            logAction(kConsentCategory, "PRIVACY_POLICY_DENIED2", 0);
+            break;
+        default: return;
     }
-    const bool accepted = choice == kAccept;
-    keys::PRIVACY_POLICY_ACCEPTED.set(accepted ? kAccepted : kDeclinedForGood);
-    logAction(kConsentCategory, accepted ? "PRIVACY_POLICY_ACCEPTED2" : "PRIVACY_POLICY_DENIED2", accepted ? 1 : 0);
     menu.removeChild(kConsentName);
 }
 

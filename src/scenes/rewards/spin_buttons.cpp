@@ -31,12 +31,9 @@ SpinButtons::SpinButtons(Screen& screen)
     : spin_(addPlated(screen, "Spin", kReadyPicture, "SPIN")),
       video_(addPlated(screen, "Video", "whee_bttn_adv.png", "WATCH_SPIN")),
       timeLeft_(spinTimer.timeLeft()) {
-    const bool startedNow = timeLeft_ == spinTimer.duration;
     if (timeLeft_ <= 0) timeLeft_ = 1;
     Timer(1);
     Timer(9);
-    // Unless less than the whole time is stored, the wait would start over after a kill on this screen.
-    if (startedNow) storeCountdown();
     screen.every(10, "Timer", [this](float elapsed) { Timer(elapsed); });
 }
 
@@ -48,7 +45,7 @@ void SpinButtons::layOut(const WheelLayout& layout) {
 void SpinButtons::restartCountdown() {
     timeLeft_ = spinTimer.duration;
     Timer(1);
-    spinTimer.stampStart();
+    spinTimer.start();
 }
 
 void SpinButtons::endCountdown() {

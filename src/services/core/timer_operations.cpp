@@ -58,6 +58,20 @@ std::string timeKey(std::string_view id) {
     return fmt::format("time{}", id);
 }
 
+/// A stored time of the whole duration means that the countdown has not started, so one that runs never stores it:
+/// when it has all of its time left, or a fraction more with the clock set back, it stores a second less. Nothing reads
+/// the number beyond that, since the time left follows from the start.
+void storeTimeLeft(engine::Store& store, std::string_view id, float duration, float left) {
+    const int seconds = static_cast<int>(left);
+    const int whole = static_cast<int>(duration);
+    store.setInt(timeKey(id), seconds == whole ? whole - 1 : seconds);
+}
+
+void start(engine::Store& store, std::string_view id, float duration, const std::tm& now) {
+    startOf(store, id).write(now);
+    storeTimeLeft(store, id, duration, duration);
+}
+
 std::tm localNow() {
     return engine::platform().clock.localNow();
 }
@@ -80,12 +94,12 @@ int secondsBetween(const std::tm& start, const std::tm& now) {
 float timerOperations::calculateTimeLeft(engine::Store& store, float duration, std::string_view id) {
     const std::tm now = localNow();
     if (static_cast<float>(store.getInt(timeKey(id), static_cast<int>(duration))) == duration) {
-        startOf(store, id).write(now);
+        start(store, id, duration, now);
         return duration;
     }
-    const std::tm start = startOf(store, id).read();
-    const float left = isInLaterMonth(now, start) ? 0 : duration - static_cast<float>(secondsBetween(start, now));
-    store.setInt(timeKey(id), static_cast<int>(left));
+    const std::tm started = startOf(store, id).read();
+    const float left = isInLaterMonth(now, started) ? 0 : duration - static_cast<float>(secondsBetween(started, now));
+    storeTimeLeft(store, id, duration, left);
     return left;
 }
 
@@ -117,12 +131,12 @@ void Countdown::forceTimeIsUp() const {
     timerOperations::forceTimeIsUp(engine::store(), duration, id);
 }
 
-void Countdown::stampStart() const {
-    startOf(engine::store(), id).write(localNow());
+void Countdown::start() const {
+    spades::start(engine::store(), id, duration, localNow());
 }
 
 void Countdown::storeTimeLeft(float seconds) const {
-    engine::store().setInt(timeKey(id), static_cast<int>(seconds));
+    spades::storeTimeLeft(engine::store(), id, duration, seconds);
 }
 
 std::string timeconversion::convertToTimeFormat(int seconds) {

@@ -13,7 +13,8 @@ namespace spades {
 namespace timerOperations {
 
 /// The seconds left of the countdown `id`; it is over at 0 or less. It starts now when it was never stored, or when
-/// its stored time is the whole `duration`.
+/// its stored time is the whole `duration`: a countdown that has started never stores that, so that the next reading
+/// cannot take one just begun for one not begun.
 float calculateTimeLeft(engine::Store& store, float duration, std::string_view id);
 /// Ends a countdown of up to a day at once. Returns 1.
 int forceTimeIsUp(engine::Store& store, float duration, std::string_view id);
@@ -36,9 +37,9 @@ struct Countdown {
     /// See `timerOperations::calculateTimeLeft`.
     [[nodiscard]] float timeLeft() const;
     void forceTimeIsUp() const;
-    /// Writes the present moment into the "start_time_" keys.
-    void stampStart() const;
-    /// Writes the "time" key.
+    /// Starts it again from the present moment.
+    void start() const;
+    /// Keeps the time left of a countdown that runs, for the next `timeLeft`.
     void storeTimeLeft(float seconds) const;
 };
 

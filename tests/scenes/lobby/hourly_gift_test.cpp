@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "services/core/settings.h"
 #include "services/core/timer_operations.h"
 #include "support/game/reminders.h"
@@ -72,6 +74,55 @@ TEST_F(HourlyGift, AKillAfterCollectingNeitherTakesItBackNorOffersItAgain) {
     start();
     EXPECT_EQ(settings().coin.get(), 200 + gift);
     EXPECT_EQ(textOf("lblGift"), " 59m");
+}
+
+TEST_F(HourlyGift, AnHourAfterCollectingItIsReadyAgainHoweverSoonTheMenuWasLeft) {
+    const struct {
+        const char* name;
+        bool awayAgain;
+    } ways[] = {{"to the background and back", false}, {"to the background, back and away again", true}};
+    startAsRegular();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        bonusTimer.forceTimeIsUp();
+        open("MainMenuScene");
+        tap("btnGift");
+        settle();
+        tap("btnCollect");
+        const std::time_t collected = clock.wall();
+        background();
+        foreground();
+        if (way.awayAgain) background();
+        ASSERT_EQ(clock.wall(), collected) << "the menu has read the hour in the second in which it began";
+
+        kill();
+        clock.advance(3660);
+        start();
+        EXPECT_EQ(textOf("lblGift"), "COLLECT");
+    }
+}
+
+TEST(HourlyGiftStore, AnHourStoredEarlierReadsAsItDid) {
+    const struct {
+        std::optional<int> stored;
+        int minutesAgo;
+        const char* caption;
+    } cases[] = {
+        {std::nullopt, 0, " 59m"}, {3600, 61, " 59m"}, {3600, 30, " 59m"},      {3599, 30, " 30m"},
+        {3599, 61, "COLLECT"},     {0, 61, "COLLECT"}, {-90000, 61, "COLLECT"}, {7200, 61, "COLLECT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.stored ? std::to_string(*c.stored) : "nothing") << " stored "
+                                        << c.minutesAgo << " minutes after");
+        Harness game;
+        if (c.stored) {
+            bonusTimer.start();
+            game.clock.advance(c.minutesAgo * 60);
+            store().setInt("time", *c.stored);
+        }
+        game.startAsRegular();
+        EXPECT_EQ(game.textOf("lblGift"), c.caption);
+    }
 }
 
 TEST_F(HourlyGift, CoversTheMenuAndTheBackKeyLeavesItUncollected) {

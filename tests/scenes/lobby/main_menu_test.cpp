@@ -138,7 +138,7 @@ TEST_F(MainMenu, WithoutNotificationsEveryVisitIsTheFirstRunButBringsNoGift) {
 TEST_F(MainMenu, TheWheelsBadgeWaitsForAFreeSpin) {
     store().setInt("timespin", 100);
     startAsRegular();
-    spinTimer.stampStart();
+    spinTimer.start();
     clock.shiftWall(21590);
     open("MainMenuScene");
     EXPECT_FALSE(shows("wheelBadge"));

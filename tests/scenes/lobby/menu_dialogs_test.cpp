@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "services/core/stored_keys.h"
 #include "services/core/timer_operations.h"
 #include "support/game/harness.h"
+#include "views/launch_morvath.h"
 
 namespace spades::test {
 namespace {
@@ -54,6 +57,72 @@ TEST_F(MenuDialogs, ThePolicyCanBeReadBeforeAccepting) {
     EXPECT_FALSE(shows(kConsentName));
     EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), 1);
     EXPECT_EQ(java.lastEvent("PRIVACY_POLICY_ACCEPTED2"), "PRIVACY_POLICY PRIVACY_POLICY_ACCEPTED2 1");
+}
+
+TEST_F(MenuDialogs, TheConsentPopUpTakesOnlyTheIndexOfAnEntryForAnAnswer) {
+    const struct {
+        int choice;
+        int consent;
+        bool stays;
+        std::vector<std::string> events;
+        std::size_t urls;
+    } cases[] = {
+        {0, -2, false, {"PRIVACY_POLICY_DENIED2"}, 0},
+        {1, 1, false, {"PRIVACY_POLICY_ACCEPTED2"}, 0},
+        {2, 0, true, {}, 1},
+        {3, 0, true, {}, 0},
+        {100, 0, true, {}, 0},
+        {INT_MAX, 0, true, {}, 0},
+        {-1, 0, true, {}, 0},
+        {INT_MIN, 0, true, {}, 0},
+    };
+    declineAtTheTable(kDay);
+    startAsRegular();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        keys::PRIVACY_POLICY_ACCEPTED.set(0);
+        open("MainMenuScene");
+        java.forgetCalls();
+        openedUrls.clear();
+
+        find<DialogNode>(kConsentName)->buttonClicked(c.choice);
+        step();
+        EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), c.consent);
+        EXPECT_EQ(shows(kConsentName), c.stays);
+        EXPECT_EQ(java.events(), c.events);
+        EXPECT_EQ(openedUrls.size(), c.urls);
+    }
+}
+
+TEST_F(MenuDialogs, TheSisterGameOfferTakesOnlyTheIndexOfAnEntryForAnAnswer) {
+    const struct {
+        int choice;
+        bool stays;
+        std::vector<std::string> events;
+        int opened;
+    } cases[] = {
+        {0, false, {"MORVATH_GAME_CANCEL"}, 0},
+        {1, false, {"MORVATH_GAME_OPEN"}, 1},
+        {2, true, {}, 0},
+        {INT_MAX, true, {}, 0},
+        {-1, true, {}, 0},
+        {INT_MIN, true, {}, 0},
+    };
+    startAsRegular();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        LaunchMorvath::offer(screen());
+        keys::morvath.set(0);
+        java.forgetCalls();
+
+        find<DialogNode>(LaunchMorvath::kName)->buttonClicked(c.choice);
+        step();
+        EXPECT_EQ(shows(LaunchMorvath::kName), c.stays);
+        EXPECT_EQ(java.events(), c.events);
+        EXPECT_EQ(keys::morvath.get(), c.opened);
+        EXPECT_EQ(java.calls("launchMorvathGameNow").size(), c.opened);
+        screen().removeChild(LaunchMorvath::kName);
+    }
 }
 
 TEST_F(MenuDialogs, TheBackKeyClosesTheOfferBeforeItDeclinesThePopUpBeneath) {

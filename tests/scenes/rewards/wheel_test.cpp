@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/text/label.h"
@@ -141,6 +142,50 @@ TEST_F(Wheel, TheFirstWaitSurvivesAKillAndEndsOnScreen) {
     wait(3610);
     EXPECT_EQ(textOf("lblSpin"), "SPIN");
     EXPECT_FALSE(shows("btnVideo"));
+}
+
+TEST_F(Wheel, LeavingTheMomentASpinIsPaidKeepsTheNextOneSixHoursOff) {
+    startWithAFreeSpin();
+    spinToTheEnd();
+    const std::time_t stopped = clock.wall();
+    tap("RewardCoinView/btnOk");
+    tap("btnClose");
+    ASSERT_TRUE(waitFor("MainMenuScene"));
+    ASSERT_EQ(clock.wall(), stopped) << "the menu has read the wait in the second in which it began";
+
+    kill();
+    clock.advance(7 * 3600);
+    start();
+    EXPECT_TRUE(shows("wheelBadge"));
+    open("WheelScene");
+    EXPECT_EQ(textOf("lblSpin"), "SPIN");
+}
+
+TEST(WheelStore, AWaitStoredEarlierReadsAsItDid) {
+    const struct {
+        std::optional<int> stored;
+        int hoursAgo;
+        bool free;
+        const char* caption;
+    } cases[] = {
+        {std::nullopt, 0, false, "5h 59m"}, {21600, 7, false, "5h 59m"}, {21600, 1, false, "5h 59m"},
+        {21599, 1, false, "4h 59m"},        {21599, 7, true, "SPIN"},    {0, 7, true, "SPIN"},
+        {-40000, 7, true, "SPIN"},          {30000, 7, true, "SPIN"},    {1, 7, true, "SPIN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.stored ? std::to_string(*c.stored) : "nothing") << " stored "
+                                        << c.hoursAgo << " hours after");
+        Harness game;
+        if (c.stored) {
+            spinTimer.start();
+            game.clock.advance(c.hoursAgo * 3600);
+            store().setInt("timespin", *c.stored);
+        }
+        game.startAsRegular();
+        EXPECT_EQ(game.shows("wheelBadge"), c.free);
+        game.open("WheelScene");
+        EXPECT_EQ(game.textOf("lblSpin"), c.caption);
+    }
 }
 
 TEST_F(Wheel, LeavingDuringASpinGivesNoPrizeAndKeepsTheSpin) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "services/core/timer_operations.h"
 #include "support/core/test_device.h"
@@ -18,7 +19,6 @@ protected:
 
 TEST_F(Countdowns, RunOnTheLocalCalendarAndEndWithTheMonth) {
     EXPECT_EQ(bonusTimer.timeLeft(), 3600);
-    EXPECT_FALSE(store().contains("time"));
 
     struct Case {
         const char* name;
@@ -43,15 +43,53 @@ TEST_F(Countdowns, StartAgainWhenTheWholeDurationIsStored) {
     EXPECT_EQ(store().getInt("timespin", -1), 0);
     EXPECT_EQ(spinTimer.timeLeft(), 21600 - 86400);
 
-    spinTimer.storeTimeLeft(21600);
+    store().setInt("timespin", 21600);
     EXPECT_EQ(spinTimer.timeLeft(), 21600);
     EXPECT_EQ(store().getInt("start_time_dayspin"), 5);
     EXPECT_EQ(store().getInt("start_time_monthspin"), 2);
     EXPECT_EQ(store().getInt("start_time_yearspin"), 127);
 }
 
+// Whatever reads or writes a countdown in the second in which it began, an hour later it is over.
+TEST_F(Countdowns, OneJustBegunIsNeverTakenForOneNotBegun) {
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+    } cases[] = {
+        {"begun by its first reading", [] { (void)bonusTimer.timeLeft(); }},
+        {"then read again",
+         [] {
+             (void)bonusTimer.timeLeft();
+             (void)bonusTimer.timeLeft();
+         }},
+        {"begun by its owner", [] { bonusTimer.start(); }},
+        {"then read",
+         [] {
+             bonusTimer.start();
+             (void)bonusTimer.timeLeft();
+         }},
+        {"then stored whole",
+         [] {
+             bonusTimer.start();
+             bonusTimer.storeTimeLeft(3600);
+         }},
+        {"then stored with the clock set back",
+         [] {
+             bonusTimer.start();
+             bonusTimer.storeTimeLeft(3600.5f);
+         }},
+    };
+    for (const auto& each : cases) {
+        store().setInt("time", 3600);
+        each.begin();
+        EXPECT_NE(store().getInt("time"), 3600) << each.name;
+        device.clock.advance(3600);
+        EXPECT_EQ(bonusTimer.timeLeft(), 0) << each.name;
+    }
+}
+
 TEST_F(Countdowns, SurviveADamagedStart) {
-    bonusTimer.stampStart();
+    bonusTimer.start();
     bonusTimer.storeTimeLeft(1);
     store().setInt("start_time_day", INT_MIN);
     EXPECT_LT(bonusTimer.timeLeft(), 0);

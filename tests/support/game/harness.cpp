@@ -9,11 +9,15 @@
 #include "engine/ui/scroll_view.h"
 #include "services/core/stored_keys.h"
 #include "services/sheets.h"
+#include "services/third_party_manager.h"
 
 namespace spades::test {
 
 Harness::Harness(const HarnessOptions& options)
-    : TestDevice(options.seed, options.language), StageDriver(clock), frameSize_(options.frameSize) {}
+    : TestDevice(options.seed, options.language), StageDriver(clock), frameSize_(options.frameSize) {
+    // Each device is a process of its own.
+    ThirdPartyManager::forgetFirstSession();
+}
 
 Harness::~Harness() {
     endRun();
@@ -63,7 +67,14 @@ void Harness::endRun() {
 
 void Harness::kill() {
     endRun();
+    ThirdPartyManager::forgetFirstSession();
     TestDevice::restart();
+}
+
+void Harness::startInTheSameProcess() {
+    endRun();
+    TestDevice::restart();
+    start();
 }
 
 void Harness::restart() {

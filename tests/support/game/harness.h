@@ -43,6 +43,9 @@ public:
 
     /// Ends the process as a kill between two frames would, and leaves the game ready for another launch.
     void kill();
+    /// Ends the run as a host does once the back key has closed the game, and starts another in the same process: the
+    /// platform and all above it are made anew, and only what a process keeps stays.
+    void startInTheSameProcess();
     /// Goes to the background, is killed there, and starts again.
     void restart();
 
