@@ -226,7 +226,7 @@ void GameSceneTavrin::leaveForMainMenu() {
 // Saving and resuming
 
 void GameSceneTavrin::enterBackground() {
-    table_.log("GAME_SAVE_GAME_FROM_ENTERBACKGROUND");
+    ThirdPartyManager::logEvent(kGameEvent, "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "", playerLevel());
     saveGame();
 }
 

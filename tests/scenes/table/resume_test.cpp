@@ -264,6 +264,13 @@ TEST(Resume, ADamagedMatchEndsOnTheMainMenu) {
     }
 }
 
+TEST(Save, FromTheBackgroundIsReportedWithoutTheRoom) {
+    Seated game({{"playerXLevel", 7}});
+    game.background();
+    EXPECT_EQ(game.java.lastEvent("GAME_SAVE_GAME_FROM_ENTERBACKGROUND"), "GAME_EVENT  7");
+    EXPECT_EQ(game.java.lastEvent("GAME_SAVE_GAME"), "GAME_EVENT " + Settings::getLevelName(1) + " 7");
+}
+
 TEST(Save, IsReportedAsEndedOnlyWhenItWasWritten) {
     Seated game;
     const std::string path = FileOperation::pathOf(savedGameFile::kName);
