@@ -75,6 +75,24 @@ void Game::neighboursBid() {
     }
 }
 
+int Game::nextBidder() const {
+    for (int turn = 0; turn < kSeats; ++turn) {
+        const int seat = seatAfter(firstPlayer, turn);
+        if (players[seat]->playerBid == kNoBid) return seat;
+    }
+    return kNobody;
+}
+
+bool Game::bidsWereMadeInTurn() const {
+    const int next = nextBidder();
+    for (int turn = 0; next != kNobody && turn < kSeats; ++turn) {
+        const int seat = seatAfter(next, turn);
+        if (seat == firstPlayer) break;
+        if (players[seat]->playerBid != kNoBid) return false;
+    }
+    return true;
+}
+
 bool Game::isLegal(const Card& card, int seat) const {
     const Player& player = *players[seat];
     if (currentTrick.empty()) return !card.isSpade() || spadesBroken || player.hasAllSpades();

@@ -20,7 +20,7 @@ enum class RunMode {
 
 /// Where a restored match goes on.
 enum class ResumePoint {
-    /// Every bid has been forgotten: run the bidding from `firstPlayer`.
+    /// Run the bidding on from `nextBidder`. The bids made are kept, but not yet shared.
     bidding,
     /// Show `currentTrick`, which may hold four cards, then call `playNextHand(true)` once.
     play,
@@ -71,6 +71,9 @@ public:
     void initNewGame(bool redeal, bool noDeal);
     /// Ends the bidding: copies the seats' bids to `handBids` and to one another.
     void neighboursBid();
+    /// The seat whose bid is awaited: the first from `firstPlayer` on that has not bid; `kNobody` once all have.
+    [[nodiscard]] int nextBidder() const;
+    static constexpr int kNobody = -1;
 
     // Rules
 
@@ -124,9 +127,10 @@ public:
     // Saving
 
     [[nodiscard]] SavedGameDocument save(const SavedTable& table = {}) const;
-    /// Call once on a restored match, with the saved `gameIsInBiddingMode`. A match may have been saved in the middle
-    /// of anything; this settles whose turn it is, or undoes a bidding that was not finished, and says what comes next.
-    [[nodiscard]] ResumePoint prepareResume(bool savedWhileBidding);
+    /// Call once on a restored match, with the table's part of its document. A match may have been saved in the middle
+    /// of anything; this settles whose turn it is, and says what comes next. A bidding that was under way goes on with
+    /// the bids made, but one from a file that does not say whether the cards were seen is begun again.
+    [[nodiscard]] ResumePoint prepareResume(const SavedTable& table);
 
     // Not used in play.
     [[nodiscard]] int getCountOfSuit(Suit suit) const;
@@ -144,6 +148,8 @@ public:
 
 private:
     void clearSeatBids();
+    /// Whether the seats that have bid are those that come first from `firstPlayer` on.
+    [[nodiscard]] bool bidsWereMadeInTurn() const;
     void bidUnattended();
     [[nodiscard]] bool playTricksUnattended();
     /// Asks the seat until it offers a legal card, and plays that. Null when it has none.

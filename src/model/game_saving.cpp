@@ -55,7 +55,7 @@ Game::Game(Deck& cards, const Players& seats, BotDelegate* table, const SavedGam
     for (const Card& card : document.currentTrick) currentTrick.push_back(deck->drawCard(card, false));
 }
 
-ResumePoint Game::prepareResume(bool savedWhileBidding) {
+ResumePoint Game::prepareResume(const SavedTable& table) {
     if (allTricksPlayed()) return handIsScored() ? ResumePoint::nextHand : ResumePoint::handEnd;
 
     if (trickNumber > 0) {
@@ -65,8 +65,19 @@ ResumePoint Game::prepareResume(bool savedWhileBidding) {
     }
 
     turnInTrick = -1;
-    // The table leaves its bidding mode at the human's bid, which may be well before the last one.
-    if (!savedWhileBidding && std::ranges::count(handBids, kNoBid) == 0) return ResumePoint::play;
+    const bool keepsBids = table.handNotShownYet.has_value();
+    const bool bidsShared = std::ranges::count(handBids, kNoBid) == 0;
+    // Older tables kept their bidding mode until play began, and shared the bids before that.
+    if (bidsShared && (keepsBids || !table.gameIsInBiddingMode)) return ResumePoint::play;
+
+    if (keepsBids && bidsWereMadeInTurn()) {
+        // The bids are shared once the last has been read.
+        for (Player* player : players) player->partnerBid = player->nextPlayerBid = player->previousPlayerBid = kNoBid;
+        handBids.fill(kNoBid);
+        if (nextBidder() != kNobody) return ResumePoint::bidding;
+        neighboursBid();
+        return ResumePoint::play;
+    }
     clearSeatBids();
     handBids.fill(kNoBid);
     return ResumePoint::bidding;

@@ -17,7 +17,11 @@ namespace spades {
 
 /// What the table itself keeps in the document.
 struct SavedTable {
+    /// From the deal to the human's bid. Files that lack `handNotShownYet` kept it up to the first card.
     bool gameIsInBiddingMode = false;
+    /// The human has not yet seen the cards of this hand, and so may still bid blind nil on them. Older files lack it;
+    /// a bidding saved in one of them is begun again from the first bid.
+    std::optional<bool> handNotShownYet = false;
     bool PassCardsPutBelow = true;
     /// The avatars of seats 0 to 2, each below `kAvatarCount`.
     std::array<int, kBotSeats.size()> botPictureIndexes{};

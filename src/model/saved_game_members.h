@@ -7,6 +7,7 @@
 //
 //   json.value(name, x)          an int, flag, float, text or enumeration; absent reads as zero or false
 //   json.valueOr(name, x, v)     the same, but absent reads as v
+//   json.maybe(name, x)          an optional value: absent reads as nothing, and nothing is not written
 //   json.bit(name, flag)         a flag kept as 1 or 0
 //   json.array(name, list, f)    an array of objects, each laid out by f
 //   json.leadingElements(...)    the same for a fixed list, of which the array may hold only the first elements
@@ -81,6 +82,7 @@ template <class Json>
 void root(Json& json, auto& document) {
     auto& table = document.table;
     json.value("gameIsInBiddingMode", table.gameIsInBiddingMode);
+    json.maybe("handNotShownYet", table.handNotShownYet);
     json.valueOr("PassCardsPutBelow", table.PassCardsPutBelow, true);
     row(json, "botPlayerPictureIndexes", table.botPictureIndexes);
     json.valueOr("watchSeeLeft", table.watchSeeLeft, 1);

@@ -34,6 +34,12 @@ public:
         if (member && !convert(*member, content)) refuse(name);
     }
 
+    template <class T>
+    void maybe(std::string_view name, std::optional<T>& content) {
+        content.reset();
+        if (find(name)) value(name, content.emplace());
+    }
+
     void bit(std::string_view name, bool& flag) {
         const rapidjson::Value* member = find(name);
         flag = member && member->IsNumber() && member->GetDouble() == 1;

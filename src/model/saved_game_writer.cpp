@@ -38,6 +38,11 @@ public:
         value(name, content);
     }
 
+    template <class T>
+    void maybe(std::string_view name, const std::optional<T>& content) {
+        if (content) value(name, *content);
+    }
+
     void bit(std::string_view name, bool flag) { value(name, flag ? 1 : 0); }
 
     void array(std::string_view name, const auto& list, auto layout) {

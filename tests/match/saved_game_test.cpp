@@ -63,7 +63,7 @@ TEST_F(SavedGame, MembersAreWrittenInTheirOrder) {
     const std::string text = midHand();
     const std::pair<const char*, const char*> objects[] = {
         {"",
-         "gameIsInBiddingMode PassCardsPutBelow botPlayerPictureIndexes0 botPlayerPictureIndexes1 "
+         "gameIsInBiddingMode handNotShownYet PassCardsPutBelow botPlayerPictureIndexes0 botPlayerPictureIndexes1 "
          "botPlayerPictureIndexes2 watchSeeLeft fp hhb rn pn do sn bdhhb bdhhbo cr rouplayed ps0 ps1 ps2 ps3 psa "
          "pb0 pb1 pb2 pb3 pba pg0 pg1 pg2 pg3 pga ts0 ts1 tsa tg0 tg1 tga playerOrder cardsPlayed endendend202"},
         {"/cr/0", "s v so vs i m r p"},
@@ -106,15 +106,20 @@ TEST_F(SavedGame, SavedAtAnyStepAMatchComesBackTheSameAndPlaysOnTheSame) {
 
             restored.resume();
             if (live.next == Next::bid) {
-                ASSERT_EQ(restored.next, Next::bid);
-                for (const Player* player : copy.players) ASSERT_EQ(player->playerBid, kNoBid);
+                // Every bid made stays made, and the round goes on while one is missing.
+                ASSERT_EQ(restored.next == Next::bid, game.nextBidder() != Game::kNobody);
+                for (const int seat : kAllSeats) {
+                    ASSERT_EQ(copy.players[seat]->playerBid, game.players[seat]->playerBid);
+                }
                 ASSERT_NE(Spades::BidForPlayers(copy)[kHumanSeat], kNoBid);
             }
             restored.playUntil(Next::deal);
             ASSERT_EQ(std::ssize(copy.tricksHistory), game.handCount) << "the hand is scored exactly once";
             ASSERT_EQ(copy.rounds.size(), 13U);
-            if (live.next != Next::bid) {
-                ASSERT_EQ(copy.bidsHistory.back(), game.handBids);
+            for (const int seat : kAllSeats) {
+                if (game.players[seat]->playerBid != kNoBid) {
+                    ASSERT_EQ(copy.bidsHistory.back()[seat], game.players[seat]->playerBid);
+                }
             }
 
             // What was played stays played, and every later card comes from the seat whose turn it is.
@@ -134,13 +139,36 @@ TEST_F(SavedGame, SavedAtAnyStepAMatchComesBackTheSameAndPlaysOnTheSame) {
     }
 }
 
-TEST_F(SavedGame, BidsThatWereSharedWhileTheTableWasStillBiddingAreMadeAgain) {
+TEST_F(SavedGame, AnOlderFileSavedWhileTheTableWasStillBiddingIsBidAgain) {
     BlindTable live(enumPlayerType::ruleBased1);
+    live.step();
+    live.step();
+    const SavedGameDocument partly = live.save();
+    ASSERT_NE(partly.seats[kLeftSeat].state.playerBid, kNoBid);
     live.playUntil(Next::land);
-    BlindTable restored(live.save());
-    EXPECT_EQ(restored.game().prepareResume(true), ResumePoint::bidding);
-    EXPECT_THAT(restored.game().handBids, testing::Each(kNoBid));
-    EXPECT_EQ(restored.game().players[0]->partnerBid, kNoBid);
+    const SavedGameDocument shared = live.save();
+    for (const SavedGameDocument& saved : {partly, shared}) {
+        SavedGameDocument older = saved;
+        older.table.gameIsInBiddingMode = true;
+        older.table.handNotShownYet.reset();
+        const std::string text = printSavedGame(older);
+        EXPECT_THAT(text, testing::Not(HasSubstr("handNotShownYet")));
+        BlindTable restored(parseSavedGame(text).value());
+        EXPECT_EQ(restored.saved.handNotShownYet, std::nullopt);
+        EXPECT_EQ(restored.game().prepareResume(restored.saved), ResumePoint::bidding);
+        EXPECT_THAT(restored.game().handBids, testing::Each(kNoBid));
+        for (const Player* player : restored.game().players) {
+            EXPECT_EQ(player->playerBid, kNoBid);
+            EXPECT_EQ(player->partnerBid, kNoBid);
+        }
+
+        BlindTable current(saved);
+        EXPECT_EQ(current.game().prepareResume(current.saved),
+                  saved.state.handBids[0] == kNoBid ? ResumePoint::bidding : ResumePoint::play);
+        for (const int seat : kAllSeats) {
+            EXPECT_EQ(current.game().players[seat]->playerBid, saved.seats[seat].state.playerBid);
+        }
+    }
 }
 
 TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {

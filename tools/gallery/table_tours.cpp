@@ -77,6 +77,18 @@ void visitSolo(Harness& game, const Camera& shoot) {
     shoot("table-solo-raised-card");
 }
 
+/// The second hand is bid first by the computer players: the player looks at the cards, leaves the game, and comes back
+/// to the same bids and the open panel.
+void visitResumedBidding(Harness& game, const Camera& shoot) {
+    openTable(game);
+    TablePlayer player(game);
+    expect(player.playHand() && player.act() && player.playUntil(Prompt::bid));
+    game.restart();
+    expect(player.playUntil(Prompt::bid));
+    game.settle();
+    shoot("table-resumed-bid");
+}
+
 void visitConsent(Harness& game, const Camera& shoot) {
     keys::PRIVACY_POLICY_ACCEPTED.set(-1);
     game.java.answer("isInterstitialAdAvailable", true);
@@ -117,6 +129,7 @@ void visitFaces(Harness& game, const Camera& shoot) {
 const Tour partnership{"table", visitPartnership};
 const Tour fullHand{"table-full-hand", visitFullHand};
 const Tour solo{"table-solo", visitSolo};
+const Tour resumedBidding{"table-resumed-bidding", visitResumedBidding};
 const Tour consent{"table-consent", visitConsent};
 const Tour faces{"table-faces", visitFaces};
 

@@ -21,21 +21,35 @@ Bidding::Bidding(const TableContext& table, PlayerBoxes& boxes, HandFan& fan, Hi
                  Hooks hooks)
     : table_(table), boxes_(boxes), fan_(fan), hints_(hints), layers_(layers), hooks_(std::move(hooks)) {}
 
-void Bidding::start(bool cardsSeen) {
+void Bidding::restore(bool handNotShownYet) {
+    handNotShownYet_ = handNotShownYet && table_.player(kHumanSeat).playerBid == kNoBid;
+}
+
+void Bidding::start() {
     Game& game = table_.game();
     if (game.firstPlayer < 0 || game.firstPlayer >= kSeats) {
         ThirdPartyManager::logEvent(kGameEvent, "GAME_ERROR", std::to_string(game.firstPlayer + 100), playerLevel());
         game.firstPlayer = game.handLeader = kLeftSeat;
     }
+    // A round that is taken up again shows the bids made so far.
+    for (const int seat : kAllSeats) {
+        if (table_.player(seat).playerBid != kNoBid) boxes_.setValueOfScoreForPlayer(seat, true);
+    }
+    if (table_.player(kHumanSeat).playerBid != kNoBid) {
+        closeBidding();
+        bidAfterHuman();
+        return;
+    }
 
-    const auto humanTurn = [this, cardsSeen] { cardsSeen ? passCards() : askForBlindNil(); };
-    if (game.firstPlayer == kHumanSeat) {
+    const int next = game.nextBidder();
+    const auto humanTurn = [this] { handNotShownYet_ ? askForBlindNil() : passCards(); };
+    if (next == kHumanSeat) {
         repositionTurnIndicator(kHumanSeat);
         humanTurn();
         return;
     }
-    table_.scene.run(act::sequence(act::sequence(botTurns(game.firstPlayer, kHumanSeat)), arrowTo(kHumanSeat), pause(),
-                                   call(humanTurn)));
+    table_.scene.run(
+        act::sequence(act::sequence(botTurns(next, kHumanSeat)), arrowTo(kHumanSeat), pause(), call(humanTurn)));
 }
 
 Bidding::Steps Bidding::botTurns(int first, int end) {
@@ -91,6 +105,7 @@ void Bidding::BlindBidButtonClicked(BlindNilOffer::Choice choice) {
 void Bidding::closeAskForBlindNil() {
     SoundManager::playSound(SoundNames::pass);
     if (offer_) offer_->remove();
+    handNotShownYet_ = false;
     fan_.printDeck(true);
 }
 
@@ -125,7 +140,13 @@ void Bidding::closePanel() {
 void Bidding::exchangeCards(int bid) {
     confirmBid();
     takeHumanBid(bid, bid == kNil ? "BID_NIL" : "BID_" + std::to_string(bid));
-    Steps steps = botTurns(kLeftSeat, table_.game().firstPlayer);
+    bidAfterHuman();
+}
+
+void Bidding::bidAfterHuman() {
+    const Game& game = table_.game();
+    const int next = game.nextBidder();
+    Steps steps = next == Game::kNobody ? Steps{} : botTurns(next, game.firstPlayer);
     // The last computer player's bid is left to be read.
     if (!steps.empty()) steps.push_back(pause());
     steps.push_back(act::sequence(arrowTo(kNobody), call(hooks_.ended)));
@@ -142,6 +163,10 @@ void Bidding::takeHumanBid(int bid, const std::string& event) {
 void Bidding::confirmBid() {
     SoundManager::playSound(SoundNames::pass);
     table_.log("PASSCARDS_BUTTON_CLICK");
+    closeBidding();
+}
+
+void Bidding::closeBidding() {
     closePanel();
     hooks_.humanHasBid();
     boxes_.shadeAll();

@@ -21,14 +21,21 @@ public:
     Bidding(const TableContext& table, PlayerBoxes& boxes, HandFan& fan, Hints& hints, const LayerSwitch& layers,
             Hooks hooks);
 
-    /// Starts the round over a hand on which no seat has bid. A human who has seen the cards is offered no blind nil.
-    void start(bool cardsSeen = false);
+    /// A new hand has been dealt face down: it may be bid blind nil.
+    void handDealt() { handNotShownYet_ = true; }
+    /// Before a saved round is taken up: whether the human had yet to see the cards. Once the human has bid, they have.
+    void restore(bool handNotShownYet);
+    /// Starts the round, or takes it up at the seat whose bid is awaited. A human who has seen the cards is offered no
+    /// blind nil.
+    void start();
     /// Takes the panel away without a bid, before the hand is dealt again.
     void closePanel();
     void layOut();
 
     /// Whether the bid panel is open.
     [[nodiscard]] bool awaitsBid() const { return panel_ != nullptr; }
+    /// Until the human has seen the cards of this hand.
+    [[nodiscard]] bool handNotShownYet() const { return handNotShownYet_; }
     /// Null unless it is.
     [[nodiscard]] DealAgainButton* dealAgainButton() const { return dealAgain_; }
 
@@ -50,7 +57,12 @@ private:
     /// Takes the human's bid from the panel.
     void exchangeCards(int bid);
     void takeHumanBid(int bid, const std::string& event);
+    /// The panel's sound and report, then `closeBidding`.
     void confirmBid();
+    /// Takes the panel away, and shows every bid made.
+    void closeBidding();
+    /// The computer players who bid after the human, one by one, and then the start of play.
+    void bidAfterHuman();
 
     /// `kNobody` takes the arrow away and shares the bids.
     void repositionTurnIndicator(int seat);
@@ -66,6 +78,7 @@ private:
     engine::Handle<BidPanel> panel_;
     engine::Handle<DealAgainButton> dealAgain_;
     int turnIndicatorSeat_ = kNobody;
+    bool handNotShownYet_ = true;
 };
 
 }  // namespace spades

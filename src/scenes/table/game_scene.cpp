@@ -154,6 +154,7 @@ void GameSceneTavrin::startTheGame(bool newMatch) {
     }
     panels_.update();
     phase_ = Phase::dealing;
+    bidding_.handDealt();
     fan_.deal(false, [this] { startBidding(); });
 }
 
@@ -167,7 +168,7 @@ void GameSceneTavrin::dealCardsAgain() {
     bidding_.closePanel();
     table_.game().initNewGame(true, false);
     boxes_.showScores(false);
-    fan_.deal(true, [this] { bidding_.start(true); });
+    fan_.deal(true, [this] { bidding_.start(); });
 }
 
 void GameSceneTavrin::startPlay() {
@@ -225,7 +226,7 @@ void GameSceneTavrin::leaveForMainMenu() {
 // Saving and resuming
 
 void GameSceneTavrin::enterBackground() {
-    table_.log("GAME_SAVE_GAME_FROM_ENTERBACKGROUND");
+    ThirdPartyManager::logEvent(kGameEvent, "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "", playerLevel());
     saveGame();
 }
 
@@ -238,7 +239,8 @@ void GameSceneTavrin::saveGame() {
         return;
     }
     const bool beforePlay = phase_ == Phase::dealing || phase_ == Phase::bidding;
-    const SavedTable own{.gameIsInBiddingMode = beforePlay,
+    const SavedTable own{.gameIsInBiddingMode = beforePlay && table_.player(kHumanSeat).playerBid == kNoBid,
+                         .handNotShownYet = bidding_.handNotShownYet(),
                          .PassCardsPutBelow = !beforePlay,
                          .botPictureIndexes = botPictureIndexes_,
                          .watchSeeLeft = buttons_.watchSeeLeft};
@@ -258,10 +260,11 @@ void GameSceneTavrin::loadSavedGame() {
     botPictureIndexes_ = document->table.botPictureIndexes;
     buttons_.watchSeeLeft = document->table.watchSeeLeft;
     table_.spadesDriver.playTheGame(&play_, *document);
-    const ResumePoint point = table_.game().prepareResume(document->table.gameIsInBiddingMode);
+    const ResumePoint point = table_.game().prepareResume(document->table);
+    bidding_.restore(point == ResumePoint::bidding && document->table.handNotShownYet.value_or(true));
     boxes_.createPlayerBoxes(botPictureIndexes_, regular(kScoreFontSize));
     panels_.update();
-    fan_.printDeck(point != ResumePoint::bidding);
+    fan_.printDeck(!bidding_.handNotShownYet());
 
     switch (point) {
         case ResumePoint::nextHand: return startTheGame(false);

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <set>
 
 #include "scenes/table/table_fixture.h"
 #include "services/core/file_storage.h"
+#include "services/native_callbacks.h"
+#include "support/game/videos.h"
 
 namespace spades::test {
 namespace {
@@ -87,6 +90,142 @@ TEST(SaveAnywhere, InALaterSoloHandWithABlindNil) {
     }
 }
 
+/// A save made during a bidding, and what the table showed then.
+struct BiddingSave {
+    std::string text;
+    SeatRow bids;
+    /// The human's cards lay face down, and were never seen before the human bid.
+    bool unseen;
+};
+
+SeatRow bidsOf(const Game& match) {
+    SeatRow bids{};
+    for (const int seat : kAllSeats) bids.at(seat) = match.players.at(seat)->playerBid;
+    return bids;
+}
+
+/// What the file would hold at each frame from now to the first card in which the bids, the cards or the prompt
+/// changed.
+std::vector<BiddingSave> savesOfABidding(Seated& game, TablePlayer& player, bool unseen) {
+    std::vector<BiddingSave> saves;
+    std::tuple<std::string, Prompt, bool> last;
+    EXPECT_TRUE(player.playUntil([&] {
+        if (game.table().phase() == Phase::playing) return true;
+        const std::vector<CardNode*> hand = player.hand();
+        const std::tuple now{printSavedGame(game.match().save()), player.prompt(),
+                             !hand.empty() && hand.front()->isFaceUp()};
+        if (std::exchange(last, now) == now) return false;
+        const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
+        game.screen().enterBackground();
+        // Nothing is saved while a video plays.
+        if (game.eventCount("GAME_SAVE_GAME_ENDED") > written) {
+            saves.push_back({savedGameFile::read(), bidsOf(game.match()), unseen && !std::get<bool>(now)});
+        }
+        return false;
+    }));
+    return saves;
+}
+
+/// Starts again from the save, and plays the hand out.
+void expectBiddingGoesOnFrom(const BiddingSave& save, Seated& game, TablePlayer& player) {
+    game.kill();
+    ASSERT_TRUE(savedGameFile::write(save.text));
+    game.java.forgetCalls();
+    game.launch();
+    ASSERT_TRUE(game.waitUntil([&] { return player.table() && player.table()->match(); }));
+    const Game& match = game.match();
+    EXPECT_EQ(bidsOf(match), save.bids) << "at once, before anyone bids again";
+    const bool offerDue = save.unseen && save.bids[kHumanSeat] == kNoBid;
+    EXPECT_EQ(player.hand().front()->isFaceUp(), !offerDue);
+
+    std::vector<int> order;
+    bool offered = false;
+    ASSERT_TRUE(player.playUntil([&] {
+        offered = offered || player.prompt() == Prompt::blindNilOffer;
+        for (const int seat : kAllSeats) {
+            if (match.players[seat]->playerBid != kNoBid && save.bids[seat] == kNoBid &&
+                std::ranges::count(order, seat) == 0) {
+                order.push_back(seat);
+            }
+        }
+        return game.table().phase() == Phase::betweenHands;
+    }));
+    EXPECT_EQ(offered, offerDue);
+    std::vector<int> due;
+    for (int turn = 0; turn < kSeats; ++turn) {
+        const int seat = seatAfter(match.handLeader, turn);
+        if (save.bids[seat] == kNoBid) due.push_back(seat);
+    }
+    EXPECT_EQ(order, due) << "the others bid in turn";
+    for (const int seat : kAllSeats) {
+        if (save.bids[seat] != kNoBid) {
+            EXPECT_EQ(match.bidsHistory.back()[seat], save.bids[seat]) << seat;
+        }
+    }
+    EXPECT_EQ(game.eventCount("PASSCARDS_BUTTON_CLICK"), save.bids[kHumanSeat] == kNoBid ? 1 : 0);
+    expectSoundHand(match);
+    EXPECT_EQ(game.eventCount("ROUND_WON") + game.eventCount("ROUND_LOST"), 1);
+}
+
+// Unseen, the human bids blind nil when offered. Seen, the human looks, deals again, and bids 3 on the new cards.
+TEST(SaveWhileBidding, KeepsEveryBidAndOffersBlindNilOnlyOnCardsNotYetSeen) {
+    for (const int first : {kHumanSeat, kLeftSeat, kTopSeat, kRightSeat}) {
+        for (const bool unseen : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "first bidder " << first << (unseen ? ", unseen" : ", seen"));
+            Seated game({{"game_speed", 7}, {"losing_score", 2000}});
+            setVideos(game, Videos::ready);
+            while (game.match().firstPlayer != first) {
+                ASSERT_TRUE(game.player.playHand());
+                ASSERT_TRUE(game.player.act());
+            }
+            TablePlayer player(game, {.bid = unseen ? kBlindNil : 3});
+            if (!unseen) {
+                ASSERT_TRUE(player.playUntil(Prompt::bid));
+                game.settle();
+                game.tap("dealAgainButton");
+                native::rewardedOnShow("");
+                native::rewardedOnReward(1);
+                native::rewardedOnDismiss("");
+                game.step();
+            }
+
+            const std::vector<BiddingSave> saves = savesOfABidding(game, player, unseen);
+            std::set<int> bidsMade;
+            for (const BiddingSave& save : saves) {
+                bidsMade.insert(static_cast<int>(kSeats - std::ranges::count(save.bids, kNoBid)));
+            }
+            // Before the human's turn, at it, after it, and in the pause after the last bid, wherever there is one.
+            EXPECT_THAT(bidsMade, testing::IsSupersetOf({0, 1, 2, 3}));
+            if (first != kLeftSeat || unseen) {
+                EXPECT_TRUE(bidsMade.contains(kSeats));
+            }
+            const bool seenBeforeBidding = std::ranges::any_of(
+                saves, [](const BiddingSave& save) { return !save.unseen && save.bids[kHumanSeat] == kNoBid; });
+            EXPECT_EQ(seenBeforeBidding, !unseen);
+
+            for (std::size_t i = 0; i < saves.size() && !HasFailure(); ++i) {
+                SCOPED_TRACE(testing::Message() << "save " << i << ", bids " << testing::PrintToString(saves[i].bids));
+                expectBiddingGoesOnFrom(saves[i], game, player);
+            }
+        }
+    }
+}
+
+TEST(SaveWhileBidding, AFileFromTheEarlierTableIsBidAgainFromTheStart) {
+    Seated game;
+    TablePlayer player(game, {.bid = 3});
+    ASSERT_TRUE(player.playUntil([&] { return game.match().players[kLeftSeat]->playerBid != kNoBid; }));
+    game.resumeWith([](SavedGameDocument& saved) {
+        saved.table.gameIsInBiddingMode = true;
+        saved.table.handNotShownYet.reset();
+    });
+    EXPECT_THAT(bidsOf(game.match()), testing::Each(kNoBid));
+    EXPECT_FALSE(player.hand().front()->isFaceUp());
+    EXPECT_EQ(player.prompt(), Prompt::blindNilOffer);
+    ASSERT_TRUE(player.playHand());
+    expectSoundHand(game.match());
+}
+
 TEST(Resume, BringsBackTheSameTableOnceAndForFree) {
     Seated game;
     ASSERT_TRUE(game.player.playHand() && game.playUntilSomeAreGrey());
@@ -123,6 +262,13 @@ TEST(Resume, ADamagedMatchEndsOnTheMainMenu) {
         EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME_ERROR_HANDNONE"), 1);
         EXPECT_EQ(savedGameFile::read(), "{}");
     }
+}
+
+TEST(Save, FromTheBackgroundIsReportedWithoutTheRoom) {
+    Seated game({{"playerXLevel", 7}});
+    game.background();
+    EXPECT_EQ(game.java.lastEvent("GAME_SAVE_GAME_FROM_ENTERBACKGROUND"), "GAME_EVENT  7");
+    EXPECT_EQ(game.java.lastEvent("GAME_SAVE_GAME"), "GAME_EVENT " + Settings::getLevelName(1) + " 7");
 }
 
 TEST(Save, IsReportedAsEndedOnlyWhenItWasWritten) {

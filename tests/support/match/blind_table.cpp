@@ -26,8 +26,9 @@ BlindTable::BlindTable(const SavedGameDocument& document) : saved(document.table
 }
 
 void BlindTable::resume() {
-    const ResumePoint point = game().prepareResume(saved.gameIsInBiddingMode);
-    saved.gameIsInBiddingMode = point == ResumePoint::bidding;
+    const ResumePoint point = game().prepareResume(saved);
+    saved.handNotShownYet = saved.gameIsInBiddingMode =
+        point == ResumePoint::bidding && game().players[kHumanSeat]->playerBid == kNoBid;
     next = Next::nothing;
     switch (point) {
         case ResumePoint::bidding: next = Next::bid; break;
@@ -60,7 +61,7 @@ void BlindTable::step() {
             break;
         case Next::deal:
             game().playNewGame(false);
-            saved.gameIsInBiddingMode = true;
+            saved.handNotShownYet = saved.gameIsInBiddingMode = true;
             next = Next::bid;
             break;
         case Next::nothing: break;
@@ -78,7 +79,7 @@ void BlindTable::takeOneBid() {
         if (player.seat == kHumanSeat) {
             const int bid = Operations::getRandomNumber(-1, 5);
             player.playerBid = bid < 0 ? kBlindNil : bid;
-            saved.gameIsInBiddingMode = false;
+            saved.handNotShownYet = saved.gameIsInBiddingMode = false;
         } else {
             player.playerBid = player.Bid();
         }

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] SavedGameDocument save() const { return game().save(saved); }
 
     Next next = Next::bid;
-    SavedTable saved{.gameIsInBiddingMode = true};
+    SavedTable saved{.gameIsInBiddingMode = true, .handNotShownYet = true};
     HandResult lastResult;
 
     void botPlayedCard(int /*seat*/, Player* /*player*/, Card* /*card*/, int /*trick*/, bool /*instant*/) override;
