@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/picture_cache.h"
@@ -24,17 +26,32 @@ std::string cardSheet(int face) {
     return fmt::format("cards_{}.plist", face + 1);
 }
 
+/// In loading order.
+std::vector<std::string> sheetsOf(const std::string& name) {
+    std::vector<std::string> sheets = withCompanions(name);
+    if (name == kGameSheet) {
+        const int face = Settings::exists() ? settings().face.get() : Settings::storedFace();
+        sheets.push_back(cardSheet(face));
+    }
+    return sheets;
+}
+
 }  // namespace
 
 void ImageFileAdd(const std::string& name) {
     ThirdPartyManager::setImageFileIsInProgress(true);
-    std::vector<std::string> sheets = withCompanions(name);
-    if (name == kGameSheet) sheets.push_back(cardSheet(settings().face.get()));
+    const std::vector<std::string> sheets = sheetsOf(name);
     for (const std::string& sheet : sheets) {
         if (!engine::pictures().isSheetLoaded(sheet)) engine::pictures().addSheet(sheet);
     }
     if (name != kCommonSheet) ThirdPartyManager::setImageFileName(name);
     ThirdPartyManager::setImageFileIsInProgress(false);
+}
+
+void ImageFileWarm(const std::vector<std::string>& names, const std::vector<std::string>& files) {
+    std::vector<std::string> sheets;
+    for (const std::string& name : names) std::ranges::copy(sheetsOf(name), std::back_inserter(sheets));
+    engine::pictures().warm(sheets, files);
 }
 
 void ImageFileRemove(const std::string& name) {

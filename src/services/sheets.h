@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/core/operations.h"
 
@@ -11,5 +12,8 @@ namespace spades::Operations {
 /// Any sheet but the common one is remembered as the running screen's, to be loaded again after a memory clean-up.
 void ImageFileAdd(const std::string& name);
 void ImageFileRemove(const std::string& name);
+/// For the screen that opens next: has the pictures that `ImageFileAdd` of each sheet will bring, and `files`, decoded
+/// ahead while the current screen shows. Before there are settings, the card faces are those stored.
+void ImageFileWarm(const std::vector<std::string>& names, const std::vector<std::string>& files);
 
 }  // namespace spades::Operations

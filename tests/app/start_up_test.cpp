@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "engine/render/image_file.h"
+#include "engine/render/picture_cache.h"
 #include "services/core/file_storage.h"
 #include "support/game/harness.h"
+#include "support/game/table_player.h"
 
 namespace spades::test {
 namespace {
@@ -98,6 +101,40 @@ TEST(StartUp, TheFirstSessionLastsAsLongAsTheProcess) {
     game.kill();
     game.start();
     EXPECT_THAT(sessionsTold(), testing::ElementsAre(0)) << "a later process";
+}
+
+/// Whether the pixels of a picture that nothing has drawn yet are decoded, or on their way.
+bool isDecodedAhead(const PictureName& name) {
+    return dynamic_cast<ImageFile&>(*pictures().find(name)->texture).isDecodingAhead();
+}
+
+TEST(StartUp, WhileTheLogoShowsTheLargestPicturesOfTheNextScreenAreDecoded) {
+    Harness game;
+    store().setInt("selectedroom", 4);
+    store().setInt("face", 3);
+    game.startOn("GameSceneTavrin");
+    ASSERT_TRUE(TablePlayer(game).playUntil(TablePlayer::Prompt::card));
+    game.background();
+    game.kill();
+    for (const bool resuming : {true, false}) {
+        game.launch();
+        (void)game.screenshot();
+        ASSERT_TRUE(game.waitFor(resuming ? "GameSceneTavrin" : "MainMenuScene"));
+        EXPECT_EQ(isDecodedAhead(frame("button.png")), true) << "the common sheet";
+        EXPECT_EQ(isDecodedAhead(frame("popup_sm.png")), false) << "a picture of its own waits until it is drawn";
+        if (resuming) {
+            for (const char* name : {"backgrounds/roombg5.jpg", "backgrounds/redbg.jpg"}) {
+                EXPECT_TRUE(isDecodedAhead(file(name))) << name;
+            }
+            EXPECT_TRUE(isDecodedAhead(frame("under_panel.png"))) << "the table's sheet";
+            EXPECT_TRUE(isDecodedAhead(frame("card_line.png"))) << "the chosen card faces";
+        } else {
+            EXPECT_TRUE(isDecodedAhead(file("backgrounds/mainmenubg.jpg")));
+            EXPECT_TRUE(isDecodedAhead(frame("select_table.png"))) << "the menu's sheet";
+            EXPECT_FALSE(isDecodedAhead(file("backgrounds/redbg.jpg")));
+        }
+        game.kill();
+    }
 }
 
 }  // namespace

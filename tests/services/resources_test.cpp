@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
+#include "engine/render/image_file.h"
 #include "engine/render/picture_cache.h"
 #include "engine/text/label.h"
 #include "services/money_font.h"
@@ -17,6 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Sheets = test::ServicesFixture;
+using SheetWarmingThreads = test::ServicesFixture;
 using Sounds = test::ServicesFixture;
 using Layout = test::ServicesFixture;
 
@@ -57,6 +59,38 @@ TEST_F(Sheets, AMemoryCleanUpKeepsOnlyTheCommonAndTheRunningScreensSheets) {
                                        "MEMORY_CLEAR_IMAGE_FILE"));
     EXPECT_THAT(loadedSheets(), ElementsAre("common-1", "common-2", "main"));
     EXPECT_THAT(cleanUp(), notNeeded);
+}
+
+std::vector<std::uint8_t> pixelsOf(Texture& texture) {
+    std::vector<std::uint8_t> bytes;
+    texture.read(0, [&](const PixelRows& rows) {
+        const auto* first = static_cast<const std::uint8_t*>(rows.bytes);
+        bytes.assign(first, first + static_cast<std::size_t>(rows.count * texture.size().width * 4));
+    });
+    return bytes;
+}
+
+// A renderer reads what was decoded ahead while further pictures are still being decoded, and decodes others itself.
+TEST_F(SheetWarmingThreads, PixelsDecodedAheadAreThoseOfADecodeWhenDrawn) {
+    settings().face.set(0);
+    Operations::ImageFileWarm({"common-1.plist", "game-1.plist"}, {"backgrounds/redbg.jpg"});
+    pictures().beginWarming();
+    Operations::ImageFileAdd("common-1.plist");
+    Operations::ImageFileAdd("game-1.plist");
+    const std::pair<PictureName, const char*> warmed[] = {{frame("button.png"), "common-1.png"},
+                                                          {frame("under_panel.png"), "game-1.png"},
+                                                          {frame("card_deck_c_1.png"), "cards_1.png"},
+                                                          {file("backgrounds/redbg.jpg"), "backgrounds/redbg.jpg"}};
+    for (const auto& [name, path] : warmed) {
+        const auto picture = pictures().find(name);
+        ASSERT_NE(picture, nullptr) << path;
+        auto& image = dynamic_cast<ImageFile&>(*picture->texture);
+        ASSERT_TRUE(image.isDecodingAhead()) << path;
+        const auto decodedHere = ImageFile::open(platform().files.find(path).value());
+        EXPECT_EQ(pixelsOf(image), pixelsOf(*decodedHere)) << path;
+        EXPECT_FALSE(image.isDecodingAhead());
+    }
+    EXPECT_THAT(device.missing, IsEmpty());
 }
 
 TEST_F(Sounds, AreHeardOnlyWhileTheStoredSwitchIsOne) {

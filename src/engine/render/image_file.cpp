@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "engine/core/color.h"
 #include "engine/core/log.h"
@@ -55,16 +57,6 @@ std::optional<Size> readSize(const std::string& path) {
     return size;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface decode(const std::string& path) {
-    Surface image(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    return image;
-}
-
 void premultiply(std::span<Color> pixels) {
     for (Color& pixel : pixels) {
         if (pixel.a != 255) pixel = premultiplied(pixel);
@@ -80,6 +72,24 @@ bool isSolid(std::span<const Color> pixels, std::size_t stride, const Rect& area
         if (!std::ranges::all_of(row, [](Color pixel) { return pixel.a == 255; })) return false;
     }
     return true;
+}
+
+/// SDL_image keeps some state of its own without a lock, so one file is decoded at a time.
+std::mutex decoding;
+
+/// Premultiplied, and null when the file cannot be decoded at the size that its header gave.
+ImageFile::Surface decode(const std::string& path, Size size) {
+    ImageFile::Surface image(nullptr, SDL_FreeSurface);
+    {
+        const std::scoped_lock lock(decoding);
+        image.reset(IMG_Load(path.c_str()));
+        if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+            image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+    }
+    if (!image || Size{image->w, image->h} != size) return {nullptr, SDL_FreeSurface};
+    premultiply({static_cast<Color*>(image->pixels), static_cast<std::size_t>(image->w) * image->h});
+    return image;
 }
 
 }  // namespace
@@ -104,17 +114,26 @@ Picture ImageFile::cut(const Rect& pixels) {
     return {shared_from_this(), pixels, region};
 }
 
+void ImageFile::decodeAhead() {
+    if (read_ || ahead_.valid()) return;
+    try {
+        ahead_ = std::async(std::launch::async, decode, path_, size());
+    } catch (const std::system_error&) {
+        // No thread to be had: the pixels are decoded when they are read, as usual.
+    }
+}
+
 void ImageFile::read(Revision /*known*/, const Receiver& receive) {
     const auto width = static_cast<std::size_t>(size().width);
     const int height = static_cast<int>(size().height);
-    const Surface image = decode(path_);
-    if (!image || Size{image->w, image->h} != size()) {
+    read_ = true;
+    const Surface image = ahead_.valid() ? ahead_.get() : decode(path_, size());
+    if (!image) {
         logMissing("picture", path_);
         receive({0, height, std::vector<Color>(width * height, kTransparent).data()});
         return;
     }
     const std::span pixels(static_cast<Color*>(image->pixels), width * height);
-    premultiply(pixels);
     for (Region& region : regions_) region.opaque = isSolid(pixels, width, region.pixels);
     receive({0, height, pixels.data()});
 }

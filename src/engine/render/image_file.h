@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,11 +8,16 @@
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 /// A PNG or JPEG file as a texture. Opening reads only its header, and the pixels are not kept once handed over.
 class ImageFile final : public Texture, public std::enable_shared_from_this<ImageFile> {
 public:
+    /// Decoded pixels.
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
     /// Null when `path` is no such image.
     [[nodiscard]] static std::shared_ptr<ImageFile> open(const std::string& path);
     /// The path of the image that a sheet or an atlas at `listPath` names.
@@ -23,6 +29,12 @@ public:
     [[nodiscard]] bool holds(const Rect& pixels) const;
     /// The picture of a part that it holds.
     [[nodiscard]] Picture cut(const Rect& pixels);
+
+    /// Starts decoding the pixels on a thread of their own, so that `read` only waits for what is left, if anything.
+    /// Does nothing once they have been read: whoever drew them keeps a copy.
+    void decodeAhead();
+    /// Whether pixels decoded ahead are waiting for `read`, or still on their way.
+    [[nodiscard]] bool isDecodingAhead() const { return ahead_.valid(); }
 
     void read(Revision known, const Receiver& receive) override;
     /// False until the pixels have been read.
@@ -36,6 +48,8 @@ private:
 
     std::string path_;
     std::vector<Region> regions_;
+    std::future<Surface> ahead_;
+    bool read_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
@@ -39,6 +40,10 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
+pugi::xml_node framesIn(const pugi::xml_document& sheet) {
+    return valueOf(sheet.child("plist").child("dict"), "frames");
+}
+
 Rect readFrame(pugi::xml_node frame) {
     const auto number = [&](std::string_view key) { return valueOf(frame, key).text().as_int(); };
     return {{number("x"), number("y")}, {number("width"), number("height")}};
@@ -53,6 +58,11 @@ struct PictureCache::State {
     std::uint64_t requests = 0;
     /// By path, so that a sheet which is added again shares the texture that sprites still show.
     StringMap<std::weak_ptr<ImageFile>> images;
+    /// Asked for by `warm` and not yet begun.
+    std::vector<std::string> sheetsToWarm;
+    std::vector<std::string> filesToWarm;
+    /// Decoding ahead, or decoded and not yet drawn.
+    std::vector<std::shared_ptr<ImageFile>> warming;
 
     std::shared_ptr<ImageFile> openImage(const std::string& path) {
         std::weak_ptr<ImageFile>& known = images[path];
@@ -65,10 +75,9 @@ struct PictureCache::State {
         const auto path = platform().files.find(name);
         pugi::xml_document document;
         if (!path || !document.load_file(path->c_str())) return std::nullopt;
-        const pugi::xml_node root = document.child("plist").child("dict");
 
         Sheet sheet{std::string(name)};
-        for (const pugi::xml_node key : valueOf(root, "frames").children("key")) {
+        for (const pugi::xml_node key : framesIn(document).children("key")) {
             const pugi::xml_node frame = key.next_sibling();
             const auto image = openImage(ImageFile::pathBeside(*path, valueOf(frame, "texture").child_value()));
             const Rect pixels = readFrame(frame);
@@ -77,6 +86,30 @@ struct PictureCache::State {
         }
         if (sheet.frames.empty()) return std::nullopt;
         return sheet;
+    }
+
+    void decodeAhead(const std::shared_ptr<ImageFile>& image) {
+        if (!image || std::ranges::find(warming, image) != warming.end()) return;
+        image->decodeAhead();
+        if (image->isDecodingAhead()) warming.push_back(image);
+    }
+
+    void warmSheet(std::string_view name) {
+        const auto path = platform().files.find(name);
+        pugi::xml_document document;
+        if (!path || !document.load_file(path->c_str())) return;
+        StringMap<int> framesOn;
+        for (const pugi::xml_node key : framesIn(document).children("key")) {
+            ++framesOn[valueOf(key.next_sibling(), "texture").child_value()];
+        }
+        for (const auto& [texture, frames] : framesOn) {
+            if (frames > 1) decodeAhead(openImage(ImageFile::pathBeside(*path, texture)));
+        }
+    }
+
+    void warmFile(const std::string& name) {
+        const auto path = platform().files.find(name);
+        if (path) decodeAhead(openImage(*path));
     }
 
     [[nodiscard]] SharedPicture findFrame(std::string_view name) const {
@@ -155,7 +188,20 @@ bool PictureCache::isSheetLoaded(std::string_view name) const {
     return sheet != state_->sheets.end() && sheet->complete;
 }
 
+void PictureCache::warm(const std::vector<std::string>& sheets, const std::vector<std::string>& files) {
+    state_->sheetsToWarm.insert(state_->sheetsToWarm.end(), sheets.begin(), sheets.end());
+    state_->filesToWarm.insert(state_->filesToWarm.end(), files.begin(), files.end());
+}
+
+void PictureCache::beginWarming() {
+    State& state = *state_;
+    std::erase_if(state.warming, [](const auto& image) { return !image->isDecodingAhead(); });
+    for (const std::string& sheet : std::exchange(state.sheetsToWarm, {})) state.warmSheet(sheet);
+    for (const std::string& file : std::exchange(state.filesToWarm, {})) state.warmFile(file);
+}
+
 void PictureCache::dropUnused() {
+    state_->warming.clear();
     for (Sheet& sheet : state_->sheets) {
         if (std::erase_if(sheet.frames, [](const auto& entry) { return isUnused(entry.second); }) > 0) {
             sheet.complete = false;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -84,14 +85,15 @@ void Renderer::draw(const DrawList& list) {
     glViewport(0, 0, static_cast<int>(mesh.frameSize.width), static_cast<int>(mesh.frameSize.height));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (mesh.batches.empty()) return;
-
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Shader::setVertices(mesh.vertices.data());
-    for (const Batch& batch : mesh.batches) {
-        state_->apply(batch.material, mesh);
-        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    if (!mesh.batches.empty()) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Shader::setVertices(mesh.vertices.data());
+        for (const Batch& batch : mesh.batches) {
+            state_->apply(batch.material, mesh);
+            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        }
     }
+    if (PictureCache::exists()) pictures().beginWarming();
 }
 
 }  // namespace engine

@@ -99,7 +99,7 @@ MainMenuScene::MainMenuScene(Navigator& navigator)
 }
 
 void MainMenuScene::CreateUI() {
-    background_ = addBackground("backgrounds/mainmenubg.jpg", kCategory);
+    background_ = addBackground(kBackgroundFile, kCategory);
     bottomBar_.emplace(*this, BottomBar::Setup{.category = kCategory,
                                                .returnTo = kReturnToMainMenu,
                                                .sheet = kSheet,

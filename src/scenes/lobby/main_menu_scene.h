@@ -20,6 +20,9 @@ public:
 
     explicit MainMenuScene(Navigator& navigator);
 
+    /// Its largest picture.
+    static constexpr const char* kBackgroundFile = "backgrounds/mainmenubg.jpg";
+
     void enterBackground() override;
     void enterForeground() override;
 

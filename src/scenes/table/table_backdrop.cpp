@@ -14,18 +14,28 @@ namespace {
 /// How far the felt is darkened during play.
 constexpr int backgroundLayerOpacity = 0;
 
+constexpr const char* kFloorFile = "backgrounds/redbg.jpg";
+
+std::string feltFile(int room) {
+    return fmt::format("backgrounds/roombg{}.jpg", room + 1);
+}
+
 }  // namespace
+
+std::vector<std::string> TableBackdrop::imageFiles(int room) {
+    return {feltFile(room), kFloorFile};
+}
 
 TableBackdrop::TableBackdrop(const TableContext& table) : table_(table) {
     Node& scene = table.scene;
     const Size screen = table.geometry.screen;
     const Vec2 foot{screen.width / 2, 0};
     // clang-format off
-    felt_   = scene.add(sprite(file(fmt::format("backgrounds/roombg{}.jpg", table.selectedRoom + 1))),
+    felt_   = scene.add(sprite(file(feltFile(table.selectedRoom))),
                                                                 {.name = "background",          .anchor = anchor::kBottom, .at = foot, .scaledTo = screen});
     veil_   = felt_ ? scene.add(gradientLayer(),                {.name = "backgroundLayer",     .opacity = backgroundLayerOpacity}) : nullptr;
     shadow_ = scene.add(sprite(frame("background_shadow.png")), {.name = "backgroundFront",     .anchor = anchor::kBottom, .at = foot, .scaledTo = screen});
-    floor_  = scene.add(sprite(file("backgrounds/redbg.jpg")),  {.name = "backgroundAltSprite", .anchor = anchor::kTop,    .at = foot, .scaledTo = {screen.width, 0.427 * screen.height + 30}});
+    floor_  = scene.add(sprite(file(kFloorFile)),  {.name = "backgroundAltSprite", .anchor = anchor::kTop,    .at = foot, .scaledTo = {screen.width, 0.427 * screen.height + 30}});
     rail_   = scene.add(sprite(frame("under_panel.png")),       {.name = "imgPanel",            .anchor = anchor::kBottom, .at = foot, .scaledTo = {1.3 * screen.width, 110}});
     // clang-format on
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "scenes/table/table_context.h"
 
 namespace spades {
@@ -8,6 +11,9 @@ namespace spades {
 class TableBackdrop {
 public:
     explicit TableBackdrop(const TableContext& table);
+
+    /// The image files that it shows in a room, which are the table's largest pictures.
+    [[nodiscard]] static std::vector<std::string> imageFiles(int room);
 
     void layOut();
     /// Brings the black veil over the felt back to its usual strength.

@@ -38,6 +38,10 @@ _data<float> frameRateRecord() {
             [](float rate) { return rate >= kLowestFrameRate && rate <= kHighestFrameRate ? rate : kLowestFrameRate; }};
 }
 
+_data<int> faceRecord() {
+    return {"face", 0, insideTable<int, kCardFaceCount>};
+}
+
 }  // namespace
 
 Settings::Settings()
@@ -48,7 +52,7 @@ Settings::Settings()
       throwMode("throw", ThrowMode::tap, [](ThrowMode mode) { return mode == ThrowMode{0} ? ThrowMode::tap : mode; }),
       profile("profile", kDefaultAvatar, insideTable<int, kAvatarCount, kDefaultAvatar>),
       frame("frame", 0, insideTable<int, kFrameCount>),
-      face("face", 0, insideTable<int, kCardFaceCount>),
+      face(faceRecord()),
       coin("coin", kStartingCoins, [](float coins) { return std::isfinite(coins) ? coins : kStartingCoins; }) {
     for (const char* soloSuffix : {"", "B"}) {
         for (const char* bracket : kBracketNames) {
@@ -105,6 +109,10 @@ std::string Settings::getLevelName(int room) {
 
 float Settings::storedFrameRate() {
     return frameRateRecord().get();
+}
+
+int Settings::storedFace() {
+    return faceRecord().get();
 }
 
 }  // namespace spades

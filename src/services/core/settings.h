@@ -121,6 +121,8 @@ public:
 
     /// "animationInterval" straight from the store, for the start of the application, when there are no settings yet.
     [[nodiscard]] static float storedFrameRate();
+    /// "face" straight from the store, likewise.
+    [[nodiscard]] static int storedFace();
     /// "playerXLevel" straight from the store, which unlike the cache may be read on any thread.
     [[nodiscard]] static int storedLevel() { return kLevel.get(); }
 

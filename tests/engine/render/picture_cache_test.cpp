@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/drawing_fixture.h"
+#include "engine/render/image_file.h"
 
 namespace engine::test {
 namespace {
@@ -25,6 +26,43 @@ protected:
                                                entry(first, 0), entry(second, secondX)));
     }
 };
+
+/// The file behind a picture that the cache hands out.
+ImageFile& imageOf(const PictureName& name) {
+    return dynamic_cast<ImageFile&>(*pictures().find(name)->texture);
+}
+
+TEST_F(Pictures, WarmedPicturesAreDecodedAheadOnceAFrameIsDrawnAndLookTheSame) {
+    writeSheet("atlas", kRed, "ace", "king");
+    writePicture("queen.png", 8, kBlue);
+    writeFile("loose.plist",
+              "<plist><dict><key>frames</key><dict><key>queen</key><dict><key>texture</key><string>queen.png</string>"
+              "<key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
+              "<key>height</key><integer>8</integer></dict></dict></dict></plist>");
+    writePicture("felt.png", 200, kGreen);
+    writePicture("cut.png", 30, 20, [](int, int) { return kRed; });
+    std::filesystem::resize_file(device.dataFolder() + "cut.png", 33);
+
+    pictures().warm({"atlas.plist", "loose.plist", "absent.plist"}, {"felt.png", "cut.png", "absent.png"});
+    ASSERT_TRUE(pictures().addSheet("atlas.plist"));
+    ASSERT_TRUE(pictures().addSheet("loose.plist"));
+    EXPECT_FALSE(imageOf(frame("ace")).isDecodingAhead()) << "nothing is decoded before a frame has been drawn";
+    look();
+    EXPECT_TRUE(imageOf(frame("ace")).isDecodingAhead());
+    EXPECT_TRUE(imageOf(file("felt.png")).isDecodingAhead());
+    EXPECT_TRUE(imageOf(file("cut.png")).isDecodingAhead());
+    EXPECT_FALSE(imageOf(frame("queen")).isDecodingAhead()) << "a picture of one frame waits until that is drawn";
+    EXPECT_THAT(device.missing, ElementsAre()) << "what cannot be warmed is reported only when a screen asks for it";
+
+    scene().add(sprite(file("felt.png")), {.at = {100, 100}});
+    scene().add(sprite(frame("ace")), {.at = {10, 10}});
+    scene().add(sprite(file("cut.png")), {.at = {100, 100}});
+    look();
+    EXPECT_EQ(count(kRed), 64);
+    EXPECT_EQ(count(kGreen), 200 * 200 - 64);
+    EXPECT_FALSE(imageOf(frame("ace")).isDecodingAhead());
+    EXPECT_THAT(device.missing, ElementsAre(HasSubstr("cut.png")));
+}
 
 TEST_F(Pictures, ASpriteOutlivesItsSheetAndItsTextureGoesWithIt) {
     writeSheet("a", kRed, "ace", "king");
