@@ -9,6 +9,7 @@ namespace {
 using ClassicLeadsTest = MatchFixture;
 constexpr enumPlayerType kSecond = enumPlayerType::ruleBased2;
 constexpr const char* kEverySpade = "S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK SA";
+constexpr const char* kAllSpadesButTheAce = "S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK";
 
 TEST_F(ClassicLeadsTest, Marks) {
     struct Case {
@@ -23,6 +24,7 @@ TEST_F(ClassicLeadsTest, Marks) {
         {"a jack needs two guards", {.hand = "D3 D4 DJ H3 HJ", .played = "DA HA"}, {0, 0, 2, 0, 0}},
         {"everybody is void", {.hand = "C2 C7", .voids = {{0, kClubs}, {2, kClubs}, {3, kClubs}}}, {3, 3}},
         {"no spade is left", {.hand = "HA", .played = kEverySpade}, {4}},
+        {"one is", {.hand = "HA", .played = kAllSpadesButTheAce}, {3}},
         {"jokers are overlooked", {.hand = "SA", .trumps = Trumps::jokers}, {4}},
     };
     for (const Case& c : cases) {
@@ -37,6 +39,7 @@ TEST_F(ClassicLeadsTest, Marks) {
 TEST_F(ClassicLeadsTest, TheRulesInTheirOrder) {
     const PlayCase cases[] = {
         {"a winner once the spades are gone", {.hand = "D4 DA HJ HQ HK", .played = kEverySpade}, "DA"},
+        {"not while one is out", {.hand = "D4 DA HJ HQ HK", .played = kAllSpadesButTheAce}, "HK"},
         {"the highest of only spades", {"S3 S9"}, "S9"},
         {"a singleton, to ruff later", {"C4 HK HA S2"}, "C4"},
         {"not without a spade", {"C4 HK HA"}, "HA"},
@@ -70,6 +73,22 @@ TEST_F(ClassicLeadsTest, ReturnsTheSuitThatThePartnerLedLastWhileFourSpadesAreOu
         }
         EXPECT_EQ(textOf(match.seats[1]->performAction({}, {})), expected);
     }
+}
+
+TEST_F(ClassicLeadsTest, LeadFunctionsAtTheEdges) {
+    const BotMatch match(kSecond, {"D2 D5 C3 S4", "H9"});
+    const ClassicLeads leads(match.logic(1));
+    const Cards& hand = match.seats[1]->hand;
+    const std::pair<const char*, int> values[] = {{"D5", -11}, {"S4", 15}, {"H7", 5}};
+    for (const auto& [text, value] : values) {
+        const Card card = cardOf(text);
+        EXPECT_EQ(leads.GetCardVal(&card), value) << text;
+    }
+    EXPECT_EQ(textOf(leads.GetHighCard(kDiamonds, hand)), "D5");
+    EXPECT_EQ(textOf(leads.GetHighCard(kDiamonds, {hand[0]})), "-") << "a discarded two counts -14";
+    EXPECT_EQ(ClassicLeads::LongestSuit({}), kNoSuit);
+    EXPECT_EQ(ClassicLeads::HaveSingleton(LooseCards("D2 D3 S4").cards), kNoSuit);
+    EXPECT_EQ(leads.LastSuitLed(3), kNoSuit);
 }
 
 TEST_F(ClassicLeadsTest, AMarkFromAnEarlierHandStillCounts) {

@@ -17,6 +17,8 @@ TEST_F(SoloPlay, TheRollsChooseAmongThreeWaysToLead) {
     const PlayCase cases[] = {
         {"the engine", {hand}, "D3", {kLow}},
         {"the classic rules", {hand}, "CJ", {kHigh, kClassic}},
+        {"fifty-one is not the engine's", {hand}, "CJ", {{51, 51}, kClassic}},
+        {"twenty-five is the classic rules'", {hand}, "CJ", {kHigh, {25, 25}}},
         {"goodness", {hand}, "HA", {kHigh, kScored}},
         {"never the classic rules on nil", {.hand = hand, .bids = kOwnNil}, "C2", {kHigh, kClassic}},
         {"nor its partner rules", {.hand = "D2 D4 D6 C5 C9", .voids = {{3, kClubs}}}, "D2", {kHigh, kClassic}},
@@ -30,6 +32,7 @@ TEST_F(SoloPlay, TheRollsChooseAmongThreeWaysToLead) {
 TEST_F(SoloPlay, Follows) {
     const PlayCase cases[] = {
         {"under a nil's lead", {.hand = "H3 H9", .table = "H5", .bids = kPreviousNil}, "H3"},
+        {"even on nil itself", {.hand = "H3 H7 HA", .table = "H9", .seat = 0, .bids = {0, 3, 3, 0}}, "H3"},
         {"ducks on nil", {.hand = "H3 H7 HA", .table = "H9", .bids = kOwnNil}, "H7"},
         {"but wins once that is lost", {.hand = "H3 HA", .table = "H9", .bids = kOwnNil, .tricks = {0, 1, 0, 0}}, "HA"},
         {"third: overtakes the seat across", {.hand = "H3 H10 HK", .table = "H9 H4", .next = "HQ"}, "HK"},
@@ -63,15 +66,23 @@ TEST_F(SoloPlay, TheTrumpEngine) {
         {"a singleton gives way to the lowest side card", {"D9 H4 H8 S2"}, "H4"},
         {"or to any, once a spade is played", {"D9 H4 H8 S2", "", "S3"}, "S2"},
         {"a worn suit is not cashed", {"HQ HA", "", tenHearts}, "HQ"},
+        {"ten accounted for wear it", {"HQ HA", "", "H2 H3 H4 H5 H6 H7 H8 H9"}, "HQ"},
+        {"nine do not", {"HQ HA", "", "H2 H3 H4 H5 H6 H7 H8"}, "HA"},
         {"only spades", {"S4 SK"}, "S4"},
         {"void: always ruffs", {"D2 S3 S9", "HK"}, "S3"},
         {"overruffs cheaply", {"S3 S9 SQ", "HK S7"}, "S9"},
         {"or at random in a worn suit", {"S3 S9 SQ", "HK S7", tenHearts}, "S9 SQ"},
+        {"ten in the pile are not worn", {"S3 S9 SQ", "HK S7", "H2 H3 H4 H5 H6 H7 H8 H9 H10"}, "S9"},
+        {"nor is any suit to the last seat", {"S3 S9 SQ", "HK S7 D2", tenHearts}, "S9"},
         {"discards when it cannot", {"D9 S3", "HK S7"}, "D9"},
         {"follows with the top card", {"H3 H10 HA", "H9"}, "HA"},
+        {"or low when it cannot head the trick", {"D2 H3 H5", "H9"}, "H3"},
+        {"while ten of the suit are seen", {"H3 H10 HA", "H9", "H2 H4 H5 H6 H7 H8"}, "HA"},
+        {"but not eleven", {"H3 H10 HA", "H9", "H2 H4 H5 H6 H7 H8 HJ"}, "H10"},
         {"not in a ruffed trick", {"H3 H10 HA", "H9 S2"}, "H10"},
         {"nor when last", {"H3 H10 HA", "H9 H2 H4"}, "H10"},
         {"heads spades at random", {"S3 S9 SQ", "S7"}, "S9 SQ"},
+        {"or with the top one", {"S3 S9 SA", "S7"}, "SA"},
         {"has nothing from an empty hand", {""}, "-"},
     };
     for (const PlayCase& c : cases) {
@@ -89,6 +100,8 @@ TEST_F(SoloPlay, TheEnginesOwnBidAndStricterRule) {
     const std::pair<const char*, int> bids[] = {
         {"D2 D3 D4 C2 C3 C4 H2 H3 H4", 0},
         {"D2 D3 D4 C2 H2 H3 H4", 1},
+        {"D2 D3 D4 DK C2 C3 C4 CQ H2 H3 H4 H5 H6", 1},
+        {"D2 D3 D4 C2 C3 C4 H2 H3 H4 H5 S2 SQ SK", 1},
         {"D2 DQ DA C2 C3 CK H2 H3 HK S2 S3 SK SA", 4},
         {"D2 D3 C2 C3 C4 H2 H3 H4 S2 S3 S4 S5 SK", 4},
     };
@@ -96,12 +109,16 @@ TEST_F(SoloPlay, TheEnginesOwnBidAndStricterRule) {
         const BotMatch match(kSolo, {hand});
         EXPECT_EQ(PlayLogicSingle{&match.game}.Bid(1), bid) << hand;
     }
+    settings().nilbid.set(false);
+    const BotMatch noNil(kSolo, {bids[0].first});
+    EXPECT_EQ(PlayLogicSingle{&noNil.game}.Bid(1), 1) << "nil bids are off";
 
     const PlayCase legalCards[] = {
         {"heads the trick", {"D2 H5 HK", "H9"}, "HK"},
         {"unless it is ruffed", {"D2 H5 HK", "H9 S2"}, "H5 HK"},
         {"overruffs when void", {"D2 S3 S9", "H9 S5"}, "S9"},
         {"leads no trump at first", {"D2 S3"}, "D2"},
+        {"but any once one is played", {"D2 S3", "", "S2"}, "D2 S3"},
     };
     for (const PlayCase& c : legalCards) {
         const BotMatch match(kSolo, c.position);
