@@ -117,7 +117,13 @@ Picture ImageFile::cut(const Rect& pixels) {
 void ImageFile::decodeAhead() {
     if (read_ || ahead_.valid()) return;
     try {
-        ahead_ = std::async(std::launch::async, decode, path_, size());
+        ahead_ = std::async(std::launch::async, [path = path_, size = size()] {
+            Surface image = decode(path, size);
+            // What SDL keeps for a thread that it did not make, such as the text of a failure, is freed only on
+            // request.
+            SDL_TLSCleanup();
+            return image;
+        });
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded when they are read, as usual.
     }

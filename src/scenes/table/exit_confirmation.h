@@ -15,9 +15,11 @@ public:
     void exitGameCancelled();
 
 private:
-    void layOut(bool animated) override { box_->layOut(size(), animated); }
+    void layOut(bool animated) override;
 
     ConfirmBox* box_;
+    /// What its dark layer covers once laid out.
+    engine::Size shadeSize_;
 };
 
 }  // namespace spades

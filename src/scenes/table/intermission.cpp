@@ -49,6 +49,8 @@ void Intermission::answer(int choice) {
         engine::platform().device.openUrl(std::string(buildSettings::privacyPolicyUrl()));
         return;
     }
+    // A choice that names no entry is no answer.
+    if (choice != kAccept && choice != kDecline) return;
     if (choice == kDecline) timerOperations::setCurrentDate();
     keys::PRIVACY_POLICY_ACCEPTED.set(choice);
     logConsent(choice == kAccept ? "PRIVACY_POLICY_ACCEPTED" : "PRIVACY_POLICY_DENIED", choice);

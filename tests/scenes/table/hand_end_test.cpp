@@ -1,10 +1,13 @@
 #include "scenes/table/hand_end.h"
 
+#include <climits>
+
 #include "scenes/table/table_fixture.h"
 #include "services/core/build_settings.h"
 #include "services/core/core_services.h"
 #include "services/core/file_storage.h"
 #include "services/native_callbacks.h"
+#include "views/dialog_node.h"
 
 namespace spades::test {
 namespace {
@@ -136,6 +139,24 @@ TEST(Intermission, AsksForConsentBeforeAnyInterstitial) {
         EXPECT_EQ(engine::store().contains("saved_time_year"), answer == 0);
         EXPECT_EQ(interstitialsShown(game), 1);
         EXPECT_EQ(game.player.prompt(), Prompt::nextHand);
+    }
+}
+
+TEST(Intermission, TheConsentPopUpTakesOnlyTheIndexOfAnEntryForAnAnswer) {
+    Seated game({{"PRIVACY_POLICY_ACCEPTED", -1}});
+    game.java.answer("isInterstitialAdAvailable", true);
+    ASSERT_TRUE(game.player.playUntil(Prompt::consent));
+    for (const int choice : {3, 100, INT_MAX, -1, INT_MIN}) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(game.shows("privacyPolicyPopup"));
+        game.find<DialogNode>("privacyPolicyPopup")->buttonClicked(choice);
+        game.step();
+        EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), -1);
+        EXPECT_FALSE(engine::store().contains("saved_time_year"));
+        EXPECT_EQ(game.eventCount("PRIVACY_POLICY_ACCEPTED") + game.eventCount("PRIVACY_POLICY_DENIED"), 0);
+        EXPECT_TRUE(game.openedUrls.empty());
+        EXPECT_EQ(interstitialsShown(game), 0);
+        EXPECT_EQ(game.player.prompt(), Prompt::consent);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "scenes/table/table_fixture.h"
+#include "views/confirm_box.h"
 
 namespace spades::test {
 namespace {
@@ -203,6 +204,39 @@ TEST(TableLayers, TheSpadesFigureShowsOnlyBeneathThem) {
         ASSERT_TRUE(figure.isShown()) << "it has gone before the layer came";
         EXPECT_EQ(pixelsChangedBy(game, figure), 0);
     }
+}
+
+TEST(TableLayers, AfterARotationTheExitBoxGlidesInFromTheCornerAsItsShadeGrows) {
+    Seated game;
+    ASSERT_TRUE(game.player.playUntil(Prompt::card));
+    game.tap("exitButton");
+    const Node* shade = game.find("exitConfirmationLayer");
+    const Node* box = game.find("exitConfirmationLayer/confirmationLayerBox");
+    ASSERT_TRUE(shade && box);
+    for (int turn = 0; turn < 2; ++turn) {
+        const Size before = visibleSize();
+        game.rotate(false);
+        const Size after = visibleSize();
+        const Vec2 target = ConfirmBox::cornerOn(after, false);
+        SCOPED_TRACE(after.isLandscape() ? "to landscape" : "to portrait");
+
+        for (int sample = 1; sample <= 4; ++sample) {
+            game.step(0.04);
+            SCOPED_TRACE(testing::Message() << "after " << 0.04 * sample << " s");
+            const float share = 0.2f * static_cast<float>(sample);
+            EXPECT_NEAR(box->position().x, target.x * share, 0.5);
+            EXPECT_NEAR(box->position().y, target.y * share, 0.5);
+            EXPECT_NEAR(shade->size().width, before.width + (after.width - before.width) * share, 0.5);
+            EXPECT_NEAR(shade->size().height, before.height + (after.height - before.height) * share, 0.5);
+        }
+        game.settle();
+        EXPECT_EQ(box->position(), target);
+        EXPECT_EQ(shade->size(), after);
+        EXPECT_EQ(shade->position(), Vec2{});
+    }
+    game.tap("btnCancelNo");
+    EXPECT_FALSE(game.shows("exitConfirmationLayer"));
+    EXPECT_EQ(game.player.prompt(), Prompt::card);
 }
 
 TEST(BackKey, AsksBeforeLeavingAndOnlyYesLeaves) {
