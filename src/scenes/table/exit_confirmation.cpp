@@ -1,8 +1,6 @@
 #include "scenes/table/exit_confirmation.h"
 
-#include "engine/actions/actions.h"
 #include "services/core/localization.h"
-#include "services/nodeutils.h"
 #include "services/sound_manager.h"
 
 namespace spades {
@@ -19,15 +17,8 @@ ExitConfirmation::ExitConfirmation(const TableContext& table, LayerSwitch& layer
 }
 
 void ExitConfirmation::layOut(bool animated) {
-    const Size screen = size();
-    if (animated) {
-        // The dark layer follows the new size over the time that the box takes to glide into the middle.
-        setSize(shadeSize_);
-        nodeutils::run_action(this,
-                              act::spawn(act::moveTo(kLayoutSeconds, {0, 0}), act::resizeTo(kLayoutSeconds, screen)));
-    }
-    shadeSize_ = screen;
-    box_->layOut(screen, animated);
+    box_->layOut(size(), animated);
+    followScreen(animated);
 }
 
 void ExitConfirmation::exitGameCancelled() {

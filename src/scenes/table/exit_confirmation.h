@@ -18,8 +18,6 @@ private:
     void layOut(bool animated) override;
 
     ConfirmBox* box_;
-    /// What its dark layer covers once laid out.
-    engine::Size shadeSize_;
 };
 
 }  // namespace spades

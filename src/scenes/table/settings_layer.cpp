@@ -128,6 +128,7 @@ void SettingsLayer::layOut(bool animated) {
     // clang-format on
     layOutRow(speedRow_, gameSpeedValueLabel_->bounds().origin.x);
     layOutRow(frameRateRow_, W - 95);
+    followScreen(animated);
 }
 
 void SettingsLayer::layOutRow(const Row& row, float controlsLeft) const {

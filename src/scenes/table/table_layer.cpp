@@ -1,5 +1,8 @@
 #include "scenes/table/table_layer.h"
 
+#include "engine/actions/actions.h"
+#include "services/nodeutils.h"
+
 namespace spades {
 
 using namespace engine;
@@ -9,6 +12,16 @@ TableLayer::TableLayer(const TableContext& table, LayerSwitch& layers, Node* cov
     place({.z = table.layerZ(), .color = kBlack, .opacity = 220});
     layers_.LayerIsOpening();
     if (covered_) covered_->setVisible(false);
+}
+
+void TableLayer::followScreen(bool animated) {
+    const Size screen = size();
+    if (animated) {
+        setSize(shadeSize_);
+        nodeutils::run_action(this,
+                              act::spawn(act::moveTo(kLayoutSeconds, {0, 0}), act::resizeTo(kLayoutSeconds, screen)));
+    }
+    shadeSize_ = screen;
 }
 
 void TableLayer::close() {

@@ -15,6 +15,9 @@ protected:
 
     /// Removes the layer, and lets play go on.
     void close();
+    /// Call last in `layOut`, which reads the new size: after a change of size the dark layer grows or shrinks to the
+    /// screen over the time that the layout takes.
+    void followScreen(bool animated);
 
     const TableContext& table_;
 
@@ -22,6 +25,8 @@ private:
     LayerSwitch& layers_;
     engine::Handle<engine::Node> covered_;
     engine::PausedActions pausedTargets_;
+    /// What the dark layer covers once laid out.
+    engine::Size shadeSize_;
 };
 
 }  // namespace spades

@@ -206,6 +206,29 @@ TEST(TableLayers, TheSpadesFigureShowsOnlyBeneathThem) {
     }
 }
 
+TEST(TableLayers, AfterARotationTheSettingsShadeGrowsToTheScreenAsItsPanelGlides) {
+    Seated game;
+    ASSERT_TRUE(game.player.playUntil(Prompt::card));
+    game.tap("settingsButton");
+    const Node* shade = game.find("settingsLayer");
+    ASSERT_TRUE(shade);
+    for (int turn = 0; turn < 2; ++turn) {
+        const Size before = visibleSize();
+        game.rotate(false);
+        const Size after = visibleSize();
+        SCOPED_TRACE(after.isLandscape() ? "to landscape" : "to portrait");
+        for (int sample = 1; sample <= 4; ++sample) {
+            game.step(0.04);
+            const float share = 0.2f * static_cast<float>(sample);
+            EXPECT_NEAR(shade->size().width, before.width + (after.width - before.width) * share, 0.5) << sample;
+            EXPECT_NEAR(shade->size().height, before.height + (after.height - before.height) * share, 0.5) << sample;
+        }
+        game.settle();
+        EXPECT_EQ(shade->size(), after);
+        EXPECT_EQ(shade->position(), Vec2{});
+    }
+}
+
 TEST(TableLayers, AfterARotationTheExitBoxGlidesInFromTheCornerAsItsShadeGrows) {
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::card));
