@@ -1,3 +1,4 @@
+#include "engine/ui/widget.h"
 #include "scenes/table/table_fixture.h"
 
 namespace spades::test {
@@ -61,6 +62,57 @@ TEST(BidRules, OfferABlindNilToWhoeverIsFarEnoughBehind) {
     EXPECT_FALSE(solo.offersBlindNil({0, 149, 0, 50}));
     EXPECT_FALSE(BidRules{.blindNil = BlindNil::never}.offersBlindNil({0, 400}));
     EXPECT_FALSE(BidRules{.mode = Mode::mirror}.offersBlindNil({0, 400}));
+}
+
+TEST(BidPanel, DimsWhatThePairCannotReachAndHidesANilThatIsOff) {
+    const struct {
+        Seated::Options stored;
+        int partner;
+        // Per button, nil first: shown and usable 'x', shown but dimmed and locked '-', not there ' '.
+        std::string_view nilToThirteen;
+    } cases[] = {
+        // clang-format off
+        {{},                                         5,    "xxxxxxxxx-----"},
+        {{{"nilbid", 0}},                            5,    " xxxxxxxx-----"},
+        {{},                                         13,   "x-------------"},
+        {{},                                         kNil, "xxxxxxxxxxxxxx"},
+        {{{"nilbid", 0}, {"isSingleMode", 1}},       5,    " xxxxxxxxxxxxx"},
+        {{{"biddingmode", 2}, {"nilbid", 0}},        kNil, "x"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nilToThirteen);
+        Seated game(c.stored);
+        game.resumeWith([&](SavedGameDocument& saved) {
+            saved.state.firstPlayer = kTopSeat;
+            saved.seats[kTopSeat].state.playerBid = c.partner;
+        });
+        ASSERT_TRUE(game.player.playUntil(Prompt::bid));
+        game.settle();
+        std::string shown;
+        for (int bid = kNil; bid <= kTricksPerHand; ++bid) {
+            const auto* key = game.find<engine::Widget>("bidNumbersbtn" + std::to_string(bid));
+            const engine::Node* caption = game.find("bidNumberslbl" + std::to_string(bid));
+            ASSERT_TRUE(key && caption);
+            EXPECT_EQ(key->isVisible(), caption->isVisible()) << bid;
+            EXPECT_EQ(key->opacity(), caption->opacity()) << bid;
+            if (!key->isVisible()) {
+                shown += ' ';
+            } else {
+                EXPECT_EQ(key->opacity(), key->isEnabled() ? 255 : 100) << bid;
+                shown += key->isEnabled() ? 'x' : '-';
+            }
+        }
+        if (c.nilToThirteen.size() == 1) {
+            // Whiz: nil, and only the number of spades held.
+            const int spadesHeld = countOfSuit(game.match().players[kHumanSeat]->hand, kSpades);
+            std::string whiz = "x" + std::string(kTricksPerHand, '-');
+            if (spadesHeld > 0) whiz.at(spadesHeld) = 'x';
+            EXPECT_EQ(shown, whiz);
+        } else {
+            EXPECT_EQ(shown, c.nilToThirteen);
+        }
+    }
 }
 
 TEST(Bidding, GoesRoundFromTheFirstPlayer) {
