@@ -142,6 +142,38 @@ TEST(Bidding, GoesRoundFromTheFirstPlayer) {
     }
 }
 
+TEST(Bidding, TheArrowPointsAtTheSeatWhoseBidIsAwaited) {
+    const struct {
+        engine::Size screen;
+        std::array<engine::Vec2, kSeats> spots;
+    } cases[] = {
+        // Upright the bid area stands 20 below the top box: bottom 592.5 and cells 173.5 high.
+        {kPortrait, {{{83.5, 692}, {270, 780.153845}, {456.5, 692}, {270, 424.346155}}}},
+        // Wide it is 340 across, with cells 168 high on a bottom of 258.
+        {kLandscape, {{{269, 325}, {480, 440.153845}, {691, 325}, {480, 154.846155}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.isLandscape() ? "wide" : "upright");
+        Seated game({}, {.frameSize = c.screen});
+        game.resumeWith([](SavedGameDocument& saved) { saved.state.firstPlayer = kLeftSeat; });
+        std::vector<int> pointedAt;
+        ASSERT_TRUE(TablePlayer(game, {.bid = 3}).playUntil([&] {
+            const engine::Node* arrow = game.find("turnindicator");
+            if (!arrow) return game.table().phase() == Phase::playing;
+            const int seat = (static_cast<int>(std::lround(arrow->rotation() / 90)) + kTopSeat + kSeats) % kSeats;
+            if (!pointedAt.empty() && pointedAt.back() == seat) return false;
+            pointedAt.push_back(seat);
+            EXPECT_EQ(game.match().players.at(seat)->playerBid, kNoBid) << seat;
+            EXPECT_NEAR(arrow->position().x, c.spots.at(seat).x, 0.01) << seat;
+            EXPECT_NEAR(arrow->position().y, c.spots.at(seat).y, 0.01) << seat;
+            EXPECT_NEAR(arrow->scaledSize().width, 75, 0.01);
+            EXPECT_NEAR(arrow->scaledSize().height, 56.53846, 0.01);
+            return false;
+        }));
+        EXPECT_THAT(pointedAt, ElementsAre(kLeftSeat, kTopSeat, kRightSeat, kHumanSeat));
+    }
+}
+
 TEST(Bidding, KeepsTheCardsDownAndTheTableDarkUntilTheOfferIsAnswered) {
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));

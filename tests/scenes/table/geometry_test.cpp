@@ -97,6 +97,33 @@ TEST(Fan, ClosesEachRowByItselfWhateverThePicturesSize) {
     EXPECT_THAT(dealtFan(kWide, {{352, 528}, 0.5f})[0].position, IsAt(200.6, -32));
 }
 
+TEST(TableSpeed, FollowsTheGameSpeedOptionStepByStep) {
+    const struct {
+        int speed;
+        float trickDelay, botBidDelay, throwTime, collectPause, collectTime, firstThought, lastThought;
+    } cases[] = {
+        // clang-format off
+        {2, 1.0f, 0.7f, 0.4f,  1.0f, 0.48f,  1.6f, 0.64f},
+        {3, 1.0f, 0.7f, 0.4f,  1.0f, 0.48f,  1.6f, 0.64f},
+        {4, 0.3f, 0.7f, 0.33f, 0.2f, 0.384f, 1.4f, 0.44f},
+        {5, 0.1f, 0.7f, 0.35f, 0.6f, 0.4f,   0.4f, 0.4f},
+        {6, 0.7f, 0.7f, 0.45f, 0.5f, 0.4f,   0,    0},
+        {7, 0.5f, 0.4f, 0.4f,  0.3f, 0.15f,  0,    0},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        const TableSpeed speed = TableSpeed::of(c.speed);
+        EXPECT_FLOAT_EQ(speed.trickDelay, c.trickDelay);
+        EXPECT_FLOAT_EQ(speed.botBidDelay, c.botBidDelay);
+        EXPECT_FLOAT_EQ(speed.throwTime, c.throwTime);
+        EXPECT_FLOAT_EQ(speed.collectPause, c.collectPause);
+        EXPECT_FLOAT_EQ(speed.collectTime, c.collectTime);
+        EXPECT_FLOAT_EQ(speed.thinkingTime(0, 1), c.firstThought);
+        EXPECT_FLOAT_EQ(speed.thinkingTime(12, 1), c.lastThought);
+    }
+}
+
 TEST(TableSpeed, ComputerPlayersThinkLessAsTheHandRunsOut) {
     EXPECT_FLOAT_EQ(TableSpeed::of(3).thinkingTime(0, 0), 1.0f);
     EXPECT_FLOAT_EQ(TableSpeed::of(3).thinkingTime(0, 1), 1.6f);
