@@ -2,6 +2,7 @@
 
 #include "scenes/table/table_fixture.h"
 #include "services/core/settings.h"
+#include "views/avatar_pictures.h"
 
 namespace spades::test {
 namespace {
@@ -157,6 +158,11 @@ TEST(TableEvents, FollowAMatchResumedAtTheScoreTableToItsEnd) {
     const std::string secondDeal = last->dealKind;
     const bool won = totals.at(0) >= totals.at(1);
     EXPECT_EQ(game.screenName(), won ? "WinScene" : "LoseScene");
+    // The score board there shows the computer players that sat at the table.
+    game.tap("btnScore");
+    for (const int seat : kBotSeats) {
+        EXPECT_TRUE(game.findPicture(avatarPictures.at(document.table.botPictureIndexes.at(seat)))) << seat;
+    }
 
     using Room = AtTheFourthRoom;
     EXPECT_THAT(

@@ -73,6 +73,7 @@ TEST(Fan, IsDealtInTwoRowsOrOne) {
     EXPECT_FLOAT_EQ(two[3].position.y, 222);
     EXPECT_FLOAT_EQ(two[9].position.y, two[10].position.y) << "an even row has a flat top";
     EXPECT_FLOAT_EQ(two[12].position.y, 50);
+    EXPECT_FLOAT_EQ(dealtFan(TableGeometry{{540, 1020}}, {})[0].position.y, 220) << "a box at 382.5 leaves the row be";
     EXPECT_EQ(two[6].z, 18);
     EXPECT_EQ(two[7].z, 26);
 
