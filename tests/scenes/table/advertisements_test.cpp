@@ -56,6 +56,9 @@ TEST(PaidLook, TheFirstIsFreeAndTheFirstPaidOneIsExplained) {
     game.tap("ShowMessageView/btnOk");
     EXPECT_EQ(videosShown(game), 1);
     EXPECT_EQ(game.eventCount("WATCHAD_SHOWPLAYEDCARDS_FIRSTTIME"), 1);
+    // No coins are due for this video: the award is marked as a look.
+    EXPECT_EQ(keys::increasecoin.get(), -100);
+    EXPECT_EQ(keys::increasecoinextra.get(), 0);
     game.runVideo(false);
 
     game.tap("watchVideoButton");
@@ -99,9 +102,12 @@ protected:
         return (isLook() ? "WATCHAD_SHOWPLAYEDCARDS" : "WATCHAD_DEALCARDSAGAIN") + ending;
     }
     void press() { game.tap(isLook() ? "watchVideoButton" : "dealAgainButton"); }
-    [[nodiscard]] bool isLit() const {
-        return (isLook() ? game.find("watchVideoButton") : game.find("dealAgainButton")->parent())->opacity() == 255;
+    [[nodiscard]] int opacity() const {
+        return (isLook() ? game.find("watchVideoButton") : game.find("dealAgainButton")->parent())->opacity();
     }
+    [[nodiscard]] bool isLit() const { return opacity() == 255; }
+    /// The look's controls are dimmed further than the deal-again button.
+    static int dimmed() { return isLook() ? 75 : 150; }
 
     /// Whether the prize has come since the last call. In any case the table is ready again, and no coin has moved.
     bool granted() {
@@ -157,7 +163,7 @@ TEST_P(VideoOutcome, Failed) {
     EXPECT_FALSE(isSavedInBackground(game));
     native::rewardedOnFail(3);
     EXPECT_FALSE(granted());
-    EXPECT_FALSE(isLit());
+    EXPECT_EQ(opacity(), dimmed());
     EXPECT_TRUE(isSavedInBackground(game));
 
     native::rewardedOnReady("");
@@ -170,7 +176,10 @@ TEST_P(VideoOutcome, NoneAvailable) {
     setVideos(game, Videos::none);
     press();
     EXPECT_FALSE(granted());
-    EXPECT_FALSE(isLit());
+    EXPECT_EQ(opacity(), dimmed());
+    if (isLook()) {
+        EXPECT_EQ(game.find("watchVideoGlow")->opacity(), 75);
+    }
     EXPECT_EQ(videosShown(game), 0);
     EXPECT_EQ(game.eventCount(event("_NOREWARDEDAD")), isLook() ? 0 : 1);
 }

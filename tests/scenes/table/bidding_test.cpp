@@ -1,3 +1,4 @@
+#include "engine/ui/widget.h"
 #include "scenes/table/table_fixture.h"
 
 namespace spades::test {
@@ -63,6 +64,57 @@ TEST(BidRules, OfferABlindNilToWhoeverIsFarEnoughBehind) {
     EXPECT_FALSE(BidRules{.mode = Mode::mirror}.offersBlindNil({0, 400}));
 }
 
+TEST(BidPanel, DimsWhatThePairCannotReachAndHidesANilThatIsOff) {
+    const struct {
+        Seated::Options stored;
+        int partner;
+        // Per button, nil first: shown and usable 'x', shown but dimmed and locked '-', not there ' '.
+        std::string_view nilToThirteen;
+    } cases[] = {
+        // clang-format off
+        {{},                                         5,    "xxxxxxxxx-----"},
+        {{{"nilbid", 0}},                            5,    " xxxxxxxx-----"},
+        {{},                                         13,   "x-------------"},
+        {{},                                         kNil, "xxxxxxxxxxxxxx"},
+        {{{"nilbid", 0}, {"isSingleMode", 1}},       5,    " xxxxxxxxxxxxx"},
+        {{{"biddingmode", 2}, {"nilbid", 0}},        kNil, "x"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nilToThirteen);
+        Seated game(c.stored);
+        game.resumeWith([&](SavedGameDocument& saved) {
+            saved.state.firstPlayer = kTopSeat;
+            saved.seats[kTopSeat].state.playerBid = c.partner;
+        });
+        ASSERT_TRUE(game.player.playUntil(Prompt::bid));
+        game.settle();
+        std::string shown;
+        for (int bid = kNil; bid <= kTricksPerHand; ++bid) {
+            const auto* key = game.find<engine::Widget>("bidNumbersbtn" + std::to_string(bid));
+            const engine::Node* caption = game.find("bidNumberslbl" + std::to_string(bid));
+            ASSERT_TRUE(key && caption);
+            EXPECT_EQ(key->isVisible(), caption->isVisible()) << bid;
+            EXPECT_EQ(key->opacity(), caption->opacity()) << bid;
+            if (!key->isVisible()) {
+                shown += ' ';
+            } else {
+                EXPECT_EQ(key->opacity(), key->isEnabled() ? 255 : 100) << bid;
+                shown += key->isEnabled() ? 'x' : '-';
+            }
+        }
+        if (c.nilToThirteen.size() == 1) {
+            // Whiz: nil, and only the number of spades held.
+            const int spadesHeld = countOfSuit(game.match().players[kHumanSeat]->hand, kSpades);
+            std::string whiz = "x" + std::string(kTricksPerHand, '-');
+            if (spadesHeld > 0) whiz.at(spadesHeld) = 'x';
+            EXPECT_EQ(shown, whiz);
+        } else {
+            EXPECT_EQ(shown, c.nilToThirteen);
+        }
+    }
+}
+
 TEST(Bidding, GoesRoundFromTheFirstPlayer) {
     for (const int first : kAllSeats) {
         for (const int bid : {2, kBlindNil}) {
@@ -87,6 +139,38 @@ TEST(Bidding, GoesRoundFromTheFirstPlayer) {
             EXPECT_TRUE(game.player.hand().front()->isFaceUp());
             EXPECT_FALSE(game.find("turnindicator") || game.find("bidPanel") || game.find("dealAgainButton"));
         }
+    }
+}
+
+TEST(Bidding, TheArrowPointsAtTheSeatWhoseBidIsAwaited) {
+    const struct {
+        engine::Size screen;
+        std::array<engine::Vec2, kSeats> spots;
+    } cases[] = {
+        // Upright the bid area stands 20 below the top box: bottom 592.5 and cells 173.5 high.
+        {kPortrait, {{{83.5, 692}, {270, 780.153845}, {456.5, 692}, {270, 424.346155}}}},
+        // Wide it is 340 across, with cells 168 high on a bottom of 258.
+        {kLandscape, {{{269, 325}, {480, 440.153845}, {691, 325}, {480, 154.846155}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.isLandscape() ? "wide" : "upright");
+        Seated game({}, {.frameSize = c.screen});
+        game.resumeWith([](SavedGameDocument& saved) { saved.state.firstPlayer = kLeftSeat; });
+        std::vector<int> pointedAt;
+        ASSERT_TRUE(TablePlayer(game, {.bid = 3}).playUntil([&] {
+            const engine::Node* arrow = game.find("turnindicator");
+            if (!arrow) return game.table().phase() == Phase::playing;
+            const int seat = (static_cast<int>(std::lround(arrow->rotation() / 90)) + kTopSeat + kSeats) % kSeats;
+            if (!pointedAt.empty() && pointedAt.back() == seat) return false;
+            pointedAt.push_back(seat);
+            EXPECT_EQ(game.match().players.at(seat)->playerBid, kNoBid) << seat;
+            EXPECT_NEAR(arrow->position().x, c.spots.at(seat).x, 0.01) << seat;
+            EXPECT_NEAR(arrow->position().y, c.spots.at(seat).y, 0.01) << seat;
+            EXPECT_NEAR(arrow->scaledSize().width, 75, 0.01);
+            EXPECT_NEAR(arrow->scaledSize().height, 56.53846, 0.01);
+            return false;
+        }));
+        EXPECT_THAT(pointedAt, ElementsAre(kLeftSeat, kTopSeat, kRightSeat, kHumanSeat));
     }
 }
 

@@ -82,6 +82,72 @@ TEST(CardInput, ADragPlaysOnlyAboveTheHumansBox) {
     }
 }
 
+// The box's top stands at 0.375 H + 170 = 530; a dragged card plays once its own top, half its 264 above its middle,
+// reaches it.
+TEST(CardInput, ADragCountsFromFivePointsAndPlaysFromTheTopOfTheBox) {
+    AtTurn game(1);
+    engine::Input& input = engine::stage().input();
+    const Vec2 grip = game.player.exposedPoint(*game.first);
+    const auto dragBy = [&](Vec2 start, Vec2 step, bool lift = true) {
+        input.touchBegan(start);
+        game.step();
+        // The first step of five points or more only tells a drag from a tap.
+        input.touchMoved(start + Vec2{0, 5});
+        game.step();
+        input.touchMoved(start + Vec2{0, 5} + step);
+        game.step();
+        if (lift) input.touchEnded(start + Vec2{0, 5} + step);
+        game.step();
+    };
+
+    // Just short of the box's top, and then level with it.
+    dragBy(grip, {0, 520 - 132 - game.home.y});
+    game.settle();
+    game.expectFirstAtHome();
+    dragBy(grip, {60, 530 - 132 - game.home.y}, false);
+    EXPECT_NEAR(game.first->rotation(), 360 + (game.home.x + 60 - 270) * 15 / 270, 0.01) << "it leans as it goes";
+    input.touchEnded(grip);
+    game.settle();
+    EXPECT_EQ(game.cardsHeld(), game.held - 1);
+}
+
+TEST(CardInput, AFingerThatMovesLessThanFivePointsTaps) {
+    AtTurn game(1);
+    engine::Input& input = engine::stage().input();
+    const Vec2 grip = game.player.exposedPoint(*game.first);
+    // Six points is a drag, which ends far below the box: the card goes back.
+    input.touchBegan(grip);
+    input.touchMoved(grip + Vec2{0, 6});
+    input.touchEnded(grip + Vec2{0, 6});
+    game.settle();
+    game.expectFirstAtHome();
+    // Four points is still a tap.
+    input.touchBegan(grip);
+    input.touchMoved(grip + Vec2{0, 4});
+    input.touchEnded(grip + Vec2{0, 4});
+    game.settle();
+    EXPECT_EQ(game.cardsHeld(), game.held - 1);
+}
+
+TEST(CardInput, ASecondTouchWithinAThirdOfASecondIsABounce) {
+    AtTurn game(1);
+    engine::Input& input = engine::stage().input();
+    input.touchBegan(game.player.exposedPoint(*game.grey));
+    input.touchEnded(game.player.exposedPoint(*game.grey));
+    game.step(0.25);
+    input.touchBegan(game.player.exposedPoint(*game.first));
+    input.touchEnded(game.player.exposedPoint(*game.first));
+    game.settle();
+    game.expectFirstAtHome();
+    input.touchBegan(game.player.exposedPoint(*game.grey));
+    input.touchEnded(game.player.exposedPoint(*game.grey));
+    game.step(0.31);
+    input.touchBegan(game.player.exposedPoint(*game.first));
+    input.touchEnded(game.player.exposedPoint(*game.first));
+    game.settle();
+    EXPECT_EQ(game.cardsHeld(), game.held - 1);
+}
+
 TEST(CardInput, ACancelledTouchReturnsTheCard) {
     AtTurn game(1);
     engine::Input& input = engine::stage().input();

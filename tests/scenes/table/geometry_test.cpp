@@ -73,6 +73,7 @@ TEST(Fan, IsDealtInTwoRowsOrOne) {
     EXPECT_FLOAT_EQ(two[3].position.y, 222);
     EXPECT_FLOAT_EQ(two[9].position.y, two[10].position.y) << "an even row has a flat top";
     EXPECT_FLOAT_EQ(two[12].position.y, 50);
+    EXPECT_FLOAT_EQ(dealtFan(TableGeometry{{540, 1020}}, {})[0].position.y, 220) << "a box at 382.5 leaves the row be";
     EXPECT_EQ(two[6].z, 18);
     EXPECT_EQ(two[7].z, 26);
 
@@ -95,6 +96,33 @@ TEST(Fan, ClosesEachRowByItselfWhateverThePicturesSize) {
     EXPECT_TRUE(closedFan(kWide, {}, {}).empty());
 
     EXPECT_THAT(dealtFan(kWide, {{352, 528}, 0.5f})[0].position, IsAt(200.6, -32));
+}
+
+TEST(TableSpeed, FollowsTheGameSpeedOptionStepByStep) {
+    const struct {
+        int speed;
+        float trickDelay, botBidDelay, throwTime, collectPause, collectTime, firstThought, lastThought;
+    } cases[] = {
+        // clang-format off
+        {2, 1.0f, 0.7f, 0.4f,  1.0f, 0.48f,  1.6f, 0.64f},
+        {3, 1.0f, 0.7f, 0.4f,  1.0f, 0.48f,  1.6f, 0.64f},
+        {4, 0.3f, 0.7f, 0.33f, 0.2f, 0.384f, 1.4f, 0.44f},
+        {5, 0.1f, 0.7f, 0.35f, 0.6f, 0.4f,   0.4f, 0.4f},
+        {6, 0.7f, 0.7f, 0.45f, 0.5f, 0.4f,   0,    0},
+        {7, 0.5f, 0.4f, 0.4f,  0.3f, 0.15f,  0,    0},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        const TableSpeed speed = TableSpeed::of(c.speed);
+        EXPECT_FLOAT_EQ(speed.trickDelay, c.trickDelay);
+        EXPECT_FLOAT_EQ(speed.botBidDelay, c.botBidDelay);
+        EXPECT_FLOAT_EQ(speed.throwTime, c.throwTime);
+        EXPECT_FLOAT_EQ(speed.collectPause, c.collectPause);
+        EXPECT_FLOAT_EQ(speed.collectTime, c.collectTime);
+        EXPECT_FLOAT_EQ(speed.thinkingTime(0, 1), c.firstThought);
+        EXPECT_FLOAT_EQ(speed.thinkingTime(12, 1), c.lastThought);
+    }
 }
 
 TEST(TableSpeed, ComputerPlayersThinkLessAsTheHandRunsOut) {

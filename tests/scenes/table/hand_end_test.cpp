@@ -121,12 +121,25 @@ TEST(Intermission, ShowsTheFirstInterstitialAndSkipsTheNextBreak) {
     EXPECT_EQ(interstitialsShown(game), 1);
 }
 
+TEST(Intermission, NeverAsksForConsentAfterTheFirstHand) {
+    for (const std::uint32_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        Seated game({{"PRIVACY_POLICY_ACCEPTED", -1}}, {.seed = seed});
+        game.java.answer("isInterstitialAdAvailable", true);
+        ASSERT_TRUE(game.player.playHand());
+        EXPECT_EQ(game.player.prompt(), Prompt::nextHand);
+        EXPECT_EQ(game.eventCount("PRIVACY_POLICY_ASKED"), 0);
+        EXPECT_EQ(interstitialsShown(game), 0);
+    }
+}
+
 TEST(Intermission, AsksForConsentBeforeAnyInterstitial) {
     for (const int answer : {0, 1}) {
         Seated game({{"PRIVACY_POLICY_ACCEPTED", -1}});
         game.java.answer("isInterstitialAdAvailable", true);
         ASSERT_TRUE(game.player.playUntil(Prompt::consent));
         EXPECT_GE(game.match().handCount, 2);
+        EXPECT_EQ(game.java.lastEvent("PRIVACY_POLICY_ASKED"), "PRIVACY_POLICY PRIVACY_POLICY_ASKED 2");
 
         game.tap("privacyPolicyPopup/link");
         EXPECT_THAT(game.openedUrls, ElementsAre(buildSettings::privacyPolicyUrl()));
@@ -136,6 +149,8 @@ TEST(Intermission, AsksForConsentBeforeAnyInterstitial) {
         game.tap("privacyPolicyPopup/button" + std::to_string(answer));
         EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), answer);
         EXPECT_EQ(game.eventCount(answer == 1 ? "PRIVACY_POLICY_ACCEPTED" : "PRIVACY_POLICY_DENIED"), 1);
+        const std::string answered = answer == 1 ? "PRIVACY_POLICY_ACCEPTED" : "PRIVACY_POLICY_DENIED";
+        EXPECT_EQ(game.java.lastEvent(answered), "PRIVACY_POLICY " + answered + " " + std::to_string(answer));
         EXPECT_EQ(engine::store().contains("saved_time_year"), answer == 0);
         EXPECT_EQ(interstitialsShown(game), 1);
         EXPECT_EQ(game.player.prompt(), Prompt::nextHand);

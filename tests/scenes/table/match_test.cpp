@@ -1,3 +1,5 @@
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "scenes/table/table_fixture.h"
 #include "services/core/localization.h"
 
@@ -97,6 +99,68 @@ TEST(Table, SeatsThreeStrangersWithTheirOwnNames) {
     }
 }
 
+// Inside a box, from its bottom-left corner. Q, the avatar's inset, is 90 x 0.0425532 x 0.5.
+TEST(Table, LaysEachBoxOutForTheOrientation) {
+    constexpr float Q = 90 * 0.0425532f * 0.5f;
+    const struct {
+        const char* child;
+        engine::Vec2 upright, wide;
+        engine::Size uprightSize, wideSize;
+    } cases[] = {
+        // clang-format off
+        {"pbx_imgBackground",            {Q + 45, 85},  {90, 45},     {90 + 2 * Q, 170},      {90 + Q, 180}},
+        {"pbx_circle",                   {Q + 45, 85},  {90, 43},     {90 + 2 * Q + 15, 188}, {90 + Q + 18, 201}},
+        {"pbx_imgProfileBackground",     {Q + 45, 54},  {Q + 45, -1}, {90, 90},               {90, 90}},
+        {"pbx_imgScore",                 {Q + 45, 34},  {Q + 135, 0}, {88, 40},               {88, 40}},
+        {"pbx_lblScore",                 {45, 44},      {135, 10},    {},                     {}},
+        {"pbx_lblName",                  {45, 165},     {135, 87},    {},                     {}},
+        {"pbx_imgProfileBackground_top", {Q + 45, 54},  {Q + 45, -1}, {90, 90},               {90, 90}},
+        {"pbx_imgBackground_top",        {Q + 45, 85},  {90, 45},     {90 + 2 * Q, 170},      {90 + Q, 180}},
+        // clang-format on
+    };
+    for (const engine::Size screen : {kPortrait, kLandscape}) {
+        const bool wide = screen.isLandscape();
+        SCOPED_TRACE(wide ? "wide" : "upright");
+        Seated game({}, {.frameSize = screen});
+        for (const auto& c : cases) {
+            const engine::Node* child = game.find(std::string("playerBox0/") + c.child);
+            ASSERT_TRUE(child) << c.child;
+            const engine::Vec2 at = wide ? c.wide : c.upright;
+            EXPECT_NEAR(child->position().x, at.x, 0.01) << c.child;
+            EXPECT_NEAR(child->position().y, at.y, 0.01) << c.child;
+            const engine::Size size = wide ? c.wideSize : c.uprightSize;
+            if (size.width == 0) continue;
+            EXPECT_NEAR(child->scaledSize().width, size.width, 0.01) << c.child;
+            EXPECT_NEAR(child->scaledSize().height, size.height, 0.01) << c.child;
+        }
+        EXPECT_FLOAT_EQ(game.find("playerBox0/pbx_circle")->rotation(), wide ? 90 : 0);
+        // The coins, centred with their icon under the name, or to the right of the avatar.
+        const engine::Node* coin = game.find("playerBox0/pbx_imgCoin");
+        const engine::Node* coins = game.find("playerBox0/pbx_lblCoin");
+        EXPECT_FLOAT_EQ(coin->position().y, wide ? 52.5f : 14.5f);
+        EXPECT_FLOAT_EQ(coins->position().x - coin->position().x, 20);
+        const float group = coins->size().width + 17.5f;
+        EXPECT_NEAR(coin->position().x, wide ? 90 + (90 - group) / 2 : (90 - group) / 2, 0.01);
+        // The human's side plays in red; the digits of the tricks stand out during play.
+        for (const int seat : kAllSeats) {
+            const std::string box = "playerBox" + std::to_string(seat);
+            EXPECT_EQ(game.find<engine::Sprite>(box + "/pbx_imgScore")->pictureName().name,
+                      teamOf(seat) == kHumanTeam ? "profile_score_red.png" : "profile_score_blue.png");
+            const auto* score = game.find<engine::Label>(box + "/pbx_lblScore");
+            EXPECT_EQ(score->text(), "0 / 0");
+            EXPECT_FLOAT_EQ(score->letterScale(0), 1.35f);
+            EXPECT_FLOAT_EQ(score->letterScale(2), 1);
+            EXPECT_FLOAT_EQ(score->letterScale(4), 1);
+        }
+        // The top seat's plate stands above its coins in landscape, clear of the card it plays.
+        if (wide) {
+            EXPECT_FLOAT_EQ(game.find("playerBox1/pbx_imgScore")->position().y, 27);
+            EXPECT_FLOAT_EQ(game.find("playerBox1/pbx_lblScore")->position().y, 37);
+            EXPECT_FLOAT_EQ(game.find("playerBox1/pbx_imgCoin")->position().y, 12.5f);
+        }
+    }
+}
+
 TEST(Table, OnlyTheSeatOnTurnWearsTheRing) {
     Seated game;
     ASSERT_TRUE(game.player.playUntil([&] { return game.player.prompt() == Prompt::card && game.cardsHeld() == 9; }));
@@ -108,6 +172,55 @@ TEST(Table, OnlyTheSeatOnTurnWearsTheRing) {
     }
 }
 
+// At speed 6 a full trick lies still for 0.5 s and then takes 0.4 s to leave: half of that to gather on the taker's
+// card, the rest to fly off behind the taker. Its sound comes 0.1 s before half the flight.
+TEST(Table, CollectsATrickTowardsItsTakerOnTheClock) {
+    Seated game({{"game_speed", 6}});
+    const auto now = [] { return engine::platform().clock.monotonic(); };
+    const std::array<engine::Vec2, kSeats> behind{{{-50, 672}, {270, 1010}, {590, 672}, {270, -50}}};
+    std::size_t cardsSeen = 0;
+    double landed = -1;
+    double sounded = -1;
+    int taker = -1;
+    std::optional<engine::Vec2> pointsAtEnd;
+    const int soundsBefore = game.soundCount("card_draw_0");
+    ASSERT_TRUE(game.player.playUntil([&] {
+        const std::vector<CardNode*> trick = game.player.trick();
+        if (landed < 0 && trick.size() > cardsSeen) {
+            // A computer player's card comes in small from behind its box.
+            const CardNode& card = *trick.back();
+            if (card.card().ownerSeat != kHumanSeat) {
+                EXPECT_NEAR(card.position().x, behind.at(card.card().ownerSeat).x, 0.01);
+                EXPECT_NEAR(card.position().y, behind.at(card.card().ownerSeat).y, 0.01);
+                EXPECT_FLOAT_EQ(card.scale().x, 0.1f);
+            }
+        }
+        cardsSeen = trick.size();
+        const engine::Node* points = game.find("lblPoints");
+        if (landed < 0 && points) {
+            landed = now();
+            taker = game.match().firstPlayer;
+            EXPECT_EQ(game.textOf("lblPoints"), "+1");
+            EXPECT_FLOAT_EQ(game.find<engine::Label>("lblPoints")->fontSize(), 70);
+            EXPECT_NEAR(points->position().x, 270, 0.01);
+            EXPECT_NEAR(points->position().y, 587 + 85 - points->size().height / 2, 0.01);
+        }
+        if (landed < 0) return false;
+        if (sounded < 0 && game.soundCount("card_draw_0") > soundsBefore) sounded = now();
+        if (!pointsAtEnd && now() - landed > 0.9 && points) pointsAtEnd = points->position();
+        return trick.empty();
+    }));
+    const double gone = now();
+    EXPECT_NEAR(sounded - landed, 0.6, 0.02);
+    EXPECT_NEAR(gone - landed, 1.1, 0.02);
+    // The points fly to the taker's score, five below it.
+    ASSERT_TRUE(pointsAtEnd);
+    const std::string box = "playerBox" + std::to_string(taker);
+    const engine::Vec2 score = game.find(box)->position() + game.find(box + "/pbx_lblScore")->position();
+    EXPECT_NEAR(pointsAtEnd->x, score.x, 0.01);
+    EXPECT_NEAR(pointsAtEnd->y, score.y - 5, 0.01);
+}
+
 TEST(Table, MarksTheBreakingOfSpadesOnce) {
     for (const int animated : {1, 0}) {
         Seated game({{"showanimations", animated}});
@@ -117,6 +230,28 @@ TEST(Table, MarksTheBreakingOfSpadesOnce) {
         EXPECT_EQ(game.soundCount("card_draw_0"), kTricksPerHand);
         EXPECT_EQ(game.soundCount("card_move_bot_0"), 3 * kTricksPerHand);
         EXPECT_FALSE(game.find("spadesqueen"));
+    }
+}
+
+TEST(Table, ShowsTheBreakingOfSpadesOverTheTableForASecond) {
+    for (const engine::Size screen : {kPortrait, kLandscape}) {
+        const bool wide = screen.isLandscape();
+        SCOPED_TRACE(wide ? "wide" : "upright");
+        Seated game({}, {.frameSize = screen});
+        ASSERT_TRUE(game.player.playUntil([&] { return game.find("spadesqueen") != nullptr; }));
+        const double shown = engine::platform().clock.monotonic();
+        const engine::Node& figure = *game.find("spadesqueen");
+        const engine::Node& shadow = *game.find("spadesqueenback");
+        // As wide as the screen upright, 0.85 of its height when wide, over the exit button; its shadow in the middle.
+        EXPECT_NEAR(figure.scale().x, (wide ? 0.85f * 540 : 540) / 951, 1e-4);
+        EXPECT_NEAR(figure.position().x, wide ? 480 : 270, 0.01);
+        EXPECT_NEAR(figure.position().y, wide ? 24 : 379.2, 0.01);
+        EXPECT_NEAR(shadow.position().x, wide ? 480 : 270, 0.01);
+        EXPECT_NEAR(shadow.position().y, wide ? 325 : 672, 0.01);
+        EXPECT_NEAR(shadow.scaledSize().width, 400, 0.01);
+        EXPECT_NEAR(shadow.scaledSize().height, 380, 0.01);
+        ASSERT_TRUE(game.waitUntil([&] { return game.find("spadesqueen") == nullptr; }));
+        EXPECT_NEAR(engine::platform().clock.monotonic() - shown, 1.0333, 0.02);
     }
 }
 
@@ -168,6 +303,43 @@ TEST(ScoreTable, StopsPlayWheneverItIsOpened) {
     }));
     EXPECT_TRUE(spadesSeen);
     expectSoundHand(game.match());
+}
+
+TEST(ScoreTable, LiesOverTheTrickWithItsButtonAtTheFoot) {
+    Seated game;
+    ASSERT_TRUE(
+        game.player.playUntil([&] { return game.player.prompt() == Prompt::card && !game.player.trick().empty(); }));
+    const int onTable = static_cast<int>(game.player.trick().size());
+    for (const char* opener : {"scoreButton", "settingsButton", "exitButton"}) {
+        game.tap(opener);
+        const char* layer = std::string_view(opener) == "scoreButton"      ? "scoreTableLayer"
+                            : std::string_view(opener) == "settingsButton" ? "settingsLayer"
+                                                                           : "exitConfirmationLayer";
+        ASSERT_TRUE(game.find(layer)) << layer;
+        EXPECT_EQ(game.find(layer)->z(), 64 + onTable) << layer;
+        game.pressBack();
+        game.step();
+    }
+
+    const auto expectFrame = [&](const char* title, float titleSize, const char* caption) {
+        EXPECT_EQ(game.find("scoreTableLayer")->opacity(), 200);
+        EXPECT_EQ(game.textOf("lblScore"), localize(title));
+        EXPECT_FLOAT_EQ(game.find<engine::Label>("lblScore")->fontSize(), titleSize);
+        EXPECT_EQ(game.textOf("lblContinue"), localize(caption));
+        const engine::Node* button = game.find("btnContinue");
+        EXPECT_NEAR(button->scaledSize().width, 210, 0.01);
+        EXPECT_NEAR(button->scaledSize().height, 80, 0.01);
+        const engine::Vec2 middle = Harness::screenBounds(*button).middle();
+        EXPECT_NEAR(middle.x, 270.5, 0.01);
+        EXPECT_NEAR(middle.y, 0.07 * 960, 0.01);
+        EXPECT_NEAR(game.find("lblContinue")->position().y, 0.07 * 960, 0.01);
+    };
+    game.tap("scoreButton");
+    expectFrame("BT_SCORE", 45, "GB_CANCEL");
+    game.tap("btnContinue");
+    game.step();
+    ASSERT_TRUE(game.player.playHand());
+    expectFrame("MM_END_OF_ROUND", 26, "GB_CONTINUE");
 }
 
 TEST(ScoreTable, DealsOneHandHoweverFastItIsTapped) {

@@ -49,6 +49,9 @@ void expectPlayGoesOnFrom(const std::string& text, Seated& game, TablePlayer& pl
         EXPECT_EQ(match.firstPlayer, seatAfter(leader));
         return;
     }
+    for (const int seat : kAllSeats) {
+        EXPECT_EQ(match.players.at(seat)->playerBid, saved.seats.at(seat).state.playerBid) << "at once, seat " << seat;
+    }
 
     ASSERT_TRUE(player.playUntil([&] {
         if (player.prompt() == Prompt::card) {
@@ -63,6 +66,16 @@ void expectPlayGoesOnFrom(const std::string& text, Seated& game, TablePlayer& pl
     EXPECT_EQ(game.eventCount("ROUND_WON") + game.eventCount("ROUND_LOST"), 1);
     if (saved.state.trickNumber > 0) {
         EXPECT_EQ(match.bidsHistory.back(), saved.state.handBids);
+    }
+    // From the first save on, a bid once made stays made, and the human is not asked again.
+    for (const int seat : kAllSeats) {
+        const int bid = saved.seats.at(seat).state.playerBid;
+        if (bid != kNoBid) {
+            EXPECT_EQ(match.bidsHistory.back()[seat], bid) << "seat " << seat;
+        }
+    }
+    if (saved.seats.at(kHumanSeat).state.playerBid != kNoBid) {
+        EXPECT_EQ(game.eventCount("PASSCARDS_BUTTON_CLICK"), 0);
     }
     std::vector<std::string> cards = playedCards(match.save());
     cards.resize(playedCards(saved).size());
