@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "scenes/rewards/market_table.h"
 #include "services/core/core_services.h"
+#include "services/core/localization.h"
+#include "support/game/screen_sizes.h"
 #include "support/game/table_player.h"
 #include "views/coins_short_box.h"
 
@@ -25,6 +28,54 @@ TEST_F(MarketTables, FramesArePricedByTheirLevelAndFacesAsListed) {
 
     settings().playerXLevel.set(300);
     for (int frame = 0; frame < kFrameCount; ++frame) EXPECT_EQ(kFrameTable.isLocked(frame), frame == 29) << frame;
+}
+
+TEST_F(MarketTables, EveryItemNeedsTheLevelAndCostsThePriceOfItsRow) {
+    // The frames' prices are their listed prices times ten times their level.
+    const std::pair<float, double> frames[] = {
+        {0, 0},
+        {1, 1'000},
+        {5, 10'000},
+        {7, 21'000},
+        {10, 50'000},
+        {12, 96'000},
+        {15, 150'000},
+        {20, 400'000},
+        {25, 750'000},
+        {30, 1'500'000},
+        {35, 3'500'000},
+        {40, 8'000'000},
+        {50, 15'000'000},
+        {60, 24'000'000},
+        {70, 35'000'000},
+        {80, 48'000'000},
+        {90, 67'500'000},
+        {100, 200'000'000},
+        {110, 330'000'000},
+        {120, 480'000'000},
+        {130, 650'000'000},
+        {140, 1'120'000'000},
+        {150, 1'500'000'000},
+        {160, 3'200'000'000},
+        {170, 6'800'000'000},
+        {180, 10'800'000'000},
+        {190, 15'200'000'000},
+        {210, 21'000'000'000},
+        {230, 46'000'000'000},
+        {350, 105'000'000'000},
+        {270, 108'000'000'000},
+        {300, 150'000'000'000},
+    };
+    const std::pair<float, double> faces[] = {
+        {0, 0}, {25, 25'000'000}, {75, 200'000'000}, {110, 900'000'000}, {140, 1'800'000'000}};
+    using Rows = std::span<const std::pair<float, double>>;
+    for (const auto& [table, rows] : {std::pair{&kFrameTable, Rows(frames)}, {&kCardFaceTable, Rows(faces)}}) {
+        ASSERT_EQ(table->itemCount(), std::ssize(rows));
+        for (int i = 0; i < table->itemCount(); ++i) {
+            EXPECT_EQ(table->item(i).level, rows[i].first) << table->eventName << i;
+            EXPECT_EQ(table->item(i).price, static_cast<float>(rows[i].second)) << table->eventName << i;
+        }
+    }
 }
 
 TEST_F(MarketTables, AStoredTextOfAnyLengthIsReadAsFarAsItGoesAndWrittenWhole) {
@@ -59,6 +110,7 @@ TEST_F(Shop, AFrameIsBoughtAndThenChosen) {
     startOnFrames(7, 30'000);
     EXPECT_EQ(textOf("tile3/caption"), "21K");
     tap("tile3");
+    EXPECT_TRUE(findText(localize("CHIP_WILL_BE_REMOVED_FRAME")));
     tap("ShowMessageView/btnOk");
     EXPECT_EQ(textOf("lblCoin"), "9K");
     EXPECT_EQ(keys::framePa.get(), "1001" + std::string(28, '0'));
@@ -73,6 +125,7 @@ TEST_F(Shop, AFrameIsBoughtAndThenChosen) {
     EXPECT_EQ(java.lastEvent("SELECT_FRAME"), "MARKETSCENE_EVENT _FRAME_0004 7");
     EXPECT_EQ(textOf("tile3/caption"), "ACTIVE");
     EXPECT_EQ(textOf("tile0/caption"), "USE");
+    EXPECT_EQ(store().getInt("frame"), 3);
     EXPECT_EQ(frameInThePlayerBar(), "frame_3.png");
 
     sounds.clear();
@@ -86,8 +139,11 @@ TEST_F(Shop, AFrameIsBoughtAndThenChosen) {
 TEST_F(Shop, ABoughtFaceIsDealtAtTheTable) {
     startOn("MarketScene", 25, 25'000'000);
     tap("tile1");
+    EXPECT_TRUE(findText(localize("CHIP_WILL_BE_REMOVED_FACE")));
     tap("ShowMessageView/btnOk");
+    EXPECT_EQ(keys::cardFPa.get(), "11000");
     tap("tile1");
+    EXPECT_EQ(store().getInt("face"), 1);
     EXPECT_EQ(java.lastEvent("SELECT_CARDFACE"), "MARKETSCENE_EVENT _CARDFACE_0002 25");
     EXPECT_EQ(settings().coin.get(), 0);
 
@@ -149,6 +205,120 @@ TEST_F(Shop, ItOpensOnTheFacesWhichNeedNoArrows) {
     EXPECT_EQ(find("tile5"), nullptr);
     EXPECT_EQ(find("leftArrow")->opacity(), 255);
     EXPECT_EQ(find("rightArrow")->opacity(), 255);
+}
+
+/// Shown or not, in drawing order.
+std::vector<Node*> childrenWithPicture(const Node& parent, std::string_view name) {
+    std::vector<Node*> found;
+    for (Node* child : parent.children()) {
+        const auto* picture = dynamic_cast<const Sprite*>(child);
+        if (picture && picture->pictureName().name == name) found.push_back(child);
+    }
+    return found;
+}
+
+TEST_F(Shop, TheTabsHangSideBySideFromTheTopEdge) {
+    startOn("MarketScene");
+    const struct {
+        const char* what;
+        Node* (*find)(const Shop&);
+        Vec2 fromTopMiddle;
+        Vec2 anchor;
+        Size size = {};
+    } rows[] = {
+        // clang-format off
+        {"card-face tab",     [](auto& s) { return s.find("cardFacesTab"); },             {-100, 0},   anchor::kTop,  {190, 80}},
+        {"card-face symbol",  [](auto& s) { return s.findPicture("card_symbol.png"); },   {-175, -40}, anchor::kLeft, {32, 32}},
+        {"card-face caption", [](auto& s) { return s.findText(localize("CARD_FACES")); }, {-128, -40}, anchor::kLeft},
+        {"frames tab",        [](auto& s) { return s.find("framesTab"); },                {100, 0},    anchor::kTop,  {190, 80}},
+        {"frames symbol",     [](auto& s) { return s.findPicture("frame_symbol.png"); },  {30, -40},   anchor::kLeft, {24, 24}},
+        {"frames caption",    [](auto& s) { return s.findText(localize("FRAMES")); },     {64, -40},   anchor::kLeft},
+        // clang-format on
+    };
+    for (const auto& [frame, screen] : kFramesAndScreens) {
+        resize(frame);
+        SCOPED_TRACE(sizeText(screen));
+        for (const auto& row : rows) {
+            const Node* node = row.find(*this);
+            ASSERT_TRUE(node) << row.what;
+            EXPECT_EQ(node->position(), Vec2(screen.width / 2, screen.height) + row.fromTopMiddle) << row.what;
+            EXPECT_EQ(node->anchor(), row.anchor) << row.what;
+            if (row.size.width > 0) {
+                EXPECT_EQ(node->scaledSize(), row.size) << row.what;
+            }
+        }
+    }
+    // The tab shown wears the first picture.
+    for (const bool frames : {false, true}) {
+        if (frames) tap("framesTab");
+        EXPECT_EQ(find<Sprite>("cardFacesTab")->pictureName().name,
+                  frames ? "market_button_2.png" : "market_button_1.png");
+        EXPECT_EQ(find<Sprite>("framesTab")->pictureName().name,
+                  frames ? "market_button_1.png" : "market_button_2.png");
+    }
+}
+
+// At level 7 frame 0 is chosen, frame 1 on sale, frame 2 owned and frame 4 locked. A tile is w x h.
+TEST_F(Shop, ATileShowsItsItemAboveABarAndItsCaptionOnTheBar) {
+    keys::framePa.set("101" + std::string(29, '0'));
+    startOnFrames(7, 200);
+    // Tiles are built 150 x 195 while the shorter side is at most 600, and grow with it beyond.
+    for (const auto& [frame, tileSize] : {std::pair{kPortrait, Size{150, 195}}, {{720, 960}, {210, 273}}}) {
+        resize(frame);
+        tap("framesTab");
+        SCOPED_TRACE(sizeText(frame));
+        ASSERT_EQ(find("tile0")->size(), tileSize);
+        const auto [w, h] = tileSize;
+
+        for (int i = 0; i < 5; ++i) {
+            const auto* bar = find<Sprite>(fmt::format("tile{}/imgBottom", i));
+            EXPECT_EQ(bar->pictureName().name, i == 0 ? "market_button_selected.png" : "market_button.png");
+            EXPECT_EQ(bar->position(), Vec2(3.5f, 5.5f)) << i;
+            EXPECT_EQ(bar->anchor(), anchor::kBottomLeft) << i;
+            EXPECT_NEAR(bar->scaledSize().width, w - 8.5f, 0.01) << i;
+            EXPECT_NEAR(bar->scaledSize().height, 0.25f * h - 3.5f, 0.01) << i;
+        }
+        const Vec2 captionMiddle{w / 2, 0.125f * h + 4};
+        for (const auto& [i, key] : {std::pair{0, "ACTIVE"}, {2, "USE_IT"}}) {
+            const std::string tile = fmt::format("tile{}", i);
+            EXPECT_EQ(textOf(tile + "/caption"), localize(key));
+            EXPECT_EQ(find(tile + "/caption")->position(), captionMiddle) << i;
+            EXPECT_TRUE(childrenWithPicture(*find(tile), "gold_shadow.png").empty()) << i;
+        }
+        const Node& onSale = *find("tile1");
+        const Node* price = onSale.child("caption");
+        EXPECT_EQ(price->position(), captionMiddle - Vec2(8.5f, 0));
+        const std::vector<Node*> coin = childrenWithPicture(onSale, "gold_shadow.png");
+        ASSERT_EQ(coin.size(), 1u);
+        EXPECT_EQ(coin[0]->position(), captionMiddle + Vec2(price->size().width / 2, 0));
+        EXPECT_EQ(coin[0]->anchor(), anchor::kLeft);
+        EXPECT_EQ(coin[0]->scaledSize(), Size(17, 17));
+
+        const Vec2 pictureMiddle{w / 2, 0.625f * h};
+        const Node* backing = childrenWithPicture(onSale, "frame_bg.png").at(0);
+        EXPECT_EQ(backing->position(), pictureMiddle);
+        EXPECT_NEAR(backing->scaledSize().width, 0.75f * w - 5, 0.01);
+        const Node* picture = childrenWithPicture(onSale, "frame_1.png").at(0);
+        EXPECT_EQ(picture->position(), pictureMiddle);
+        EXPECT_NEAR(picture->scaledSize().width, 0.75f * w, 0.01);
+
+        const Node& locked = *find("tile4");
+        const Node* lock = childrenWithPicture(locked, "locked.png").at(0);
+        EXPECT_EQ(lock->position(), Vec2(3.5f, 3.5f));
+        EXPECT_EQ(lock->anchor(), anchor::kBottomLeft);
+        EXPECT_NEAR(lock->scaledSize().width, w - 6.5f, 0.01);
+        EXPECT_NEAR(lock->scaledSize().height, h - 7, 0.01);
+        const Node* level = locked.child("lockLabel");
+        EXPECT_EQ(level->position(), Vec2(w / 2, 15));
+        EXPECT_EQ(level->anchor(), anchor::kBottom);
+        EXPECT_EQ(level->size().width, w);
+        EXPECT_EQ(locked.child("caption"), nullptr);
+
+        tap("cardFacesTab");
+        const Node* face = childrenWithPicture(*find("tile0"), "v1.png").at(0);
+        EXPECT_EQ(face->position(), pictureMiddle);
+        EXPECT_NEAR(face->scaledSize().width, 0.75f * w - 5, 0.01);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -206,9 +207,131 @@ TEST_F(Wheel, WithoutAVideoTheWaitGoesOn) {
     resize({720, 960});
     ASSERT_GT(screenBounds(*find("btnVideo")).bottom(), 0);
     tap("btnVideo");
+    EXPECT_EQ(java.lastEvent("WATCHAD"), "WHEELSCENE_EVENT 0 1");
     EXPECT_EQ(java.lastEvent("WATCHAD_NOREWARDEDAD"), "WHEELSCENE_EVENT 0 1");
     EXPECT_EQ(videosShown(*this), 0);
     EXPECT_EQ(textOf("lblSpin"), "5h 59m");
+}
+
+constexpr int kPrizes[] = {250,    500,    1'000,   2'000,   5'000,   10'000,  15'000,
+                           25'000, 50'000, 100'000, 150'000, 250'000, 300'000, 500'000};
+
+TEST(WheelPrizes, EachBandOfLevelsDrawsFromItsOwnPrizes) {
+    using Band = std::pair<int, int>;
+    // The first and last index into the prizes, both drawn, for the even and the odd segments.
+    const struct {
+        int fromLevel, toLevel;
+        Band even, odd;
+    } bands[] = {
+        {1, 11, {0, 2}, {2, 3}},   {12, 15, {0, 2}, {2, 4}},  {16, 20, {1, 3}, {3, 6}},
+        {21, 30, {1, 5}, {5, 8}},  {31, 50, {2, 5}, {5, 9}},  {51, 60, {2, 6}, {6, 10}},
+        {61, 70, {3, 6}, {6, 11}}, {71, 80, {4, 7}, {7, 12}}, {81, 400, {4, 8}, {8, 13}},
+    };
+    const auto prizesOf = [](Band band) { return std::set<int>(kPrizes + band.first, kPrizes + band.second + 1); };
+    Random random(1);
+    for (const auto& band : bands) {
+        for (const int level : {band.fromLevel, band.toLevel}) {
+            std::set<int> seen[2];
+            for (int wheels = 0; wheels < 40; ++wheels) {
+                const WheelSegments segments = drawWheelSegments(level, random);
+                for (std::size_t i = 0; i < segments.size(); ++i) seen[i % 2].insert(segments[i]);
+            }
+            EXPECT_EQ(seen[0], prizesOf(band.even)) << level;
+            EXPECT_EQ(seen[1], prizesOf(band.odd)) << level;
+        }
+    }
+}
+
+// So that a seed replays the same wheel.
+TEST(WheelPrizes, TheEvenSegmentsAreDrawnFirstThenTheOddOnes) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        Random random(seed);
+        const WheelSegments segments = drawWheelSegments(40, random);
+        Random replay(seed);
+        WheelSegments expected{};
+        for (std::size_t i = 0; i < 16; i += 2) expected[i] = kPrizes[replay.between(2, 5)];
+        for (std::size_t i = 1; i < 16; i += 2) expected[i] = kPrizes[replay.between(5, 9)];
+        EXPECT_EQ(segments, expected) << seed;
+    }
+}
+
+TEST(WheelLayout, OnThePhoneShapesTheWheelTakesNineTenthsOfTheShorterSide) {
+    // The spin button 70 below the wheel's rim in portrait, at three quarters of the width in landscape; the video
+    // button 140 below it; each plate 0.7 D x 90.
+    const struct {
+        Size screen;
+        float diameter;
+        Vec2 centre, spin;
+    } cases[] = {
+        {kPortrait, 486, {270, 636}, {270, 323}},
+        {{540, 1170}, 486, {270, 846}, {270, 533}},
+        {kLandscape, 486, {291, 248.4f}, {720, 270}},
+        {{1170, 540}, 486, {301.5f, 248.4f}, {877.5f, 270}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
+        const WheelLayout layout = wheelLayoutFor(c.screen);
+        EXPECT_FLOAT_EQ(layout.diameter, c.diameter);
+        EXPECT_NEAR(layout.centre.x, c.centre.x, 0.01);
+        EXPECT_NEAR(layout.centre.y, c.centre.y, 0.01);
+        EXPECT_NEAR(layout.spinButton.x, c.spin.x, 0.01);
+        EXPECT_NEAR(layout.spinButton.y, c.spin.y, 0.01);
+        EXPECT_NEAR(layout.videoButton.x, c.spin.x, 0.01);
+        EXPECT_NEAR(layout.videoButton.y, c.spin.y - 140, 0.01);
+        EXPECT_NEAR(layout.plate.width, 0.7f * c.diameter, 0.01);
+        EXPECT_EQ(layout.plate.height, 90);
+    }
+}
+
+TEST_F(Wheel, TellsTheLevelOfEverySpinInTwoWays) {
+    const std::pair<int, const char*> cases[] = {{9, "_LEVEL_0009"}, {10, "_LEVEL_GT1010"}};
+    for (const auto& [level, label] : cases) {
+        startWithAFreeSpin(level);
+        spinToTheEnd();
+        EXPECT_EQ(java.lastEvent("WHEEL_SPIN"), fmt::format("WHEELSCENE_EVENT {} {}", label, level));
+        kill();
+    }
+}
+
+TEST_F(Wheel, LeavingStoresTheSecondsLeftOfTheWaitThatASpinStarted) {
+    startWithAFreeSpin();
+    spinToTheEnd();
+    tap("RewardCoinView/btnOk");
+    EXPECT_TRUE(store().contains("start_time_secspin"));
+    wait(100);
+    pressBack();
+    ASSERT_TRUE(waitFor("MainMenuScene"));
+    const int left = store().getInt("timespin");
+    EXPECT_GE(left, 21600 - 120);
+    EXPECT_LE(left, 21600 - 90);
+}
+
+// A spin of n steps takes n (n + 1) / 200 + 0.015 n + 0.005 seconds, and the arrow clicks after every second step.
+TEST_F(Wheel, EverySpinTurnsTwoToThreeTimesRoundAndSlowsToAStop) {
+    setVideos(*this, Videos::ready);
+    startWithAFreeSpin();
+    int fewest = 99;
+    int most = 0;
+    for (int spins = 0; spins < 30; ++spins) {
+        const float before = find("disc")->rotation();
+        const double start = clock.monotonic();
+        sounds.clear();
+        tap("btnSpin");
+        ASSERT_TRUE(waitUntil([this] { return shows("RewardCoinView"); }, 13));
+        const int steps = static_cast<int>(std::lround((before - find("disc")->rotation()) / 22.5f));
+        EXPECT_NEAR(clock.monotonic() - start, steps * (steps + 1) / 200.0 + 0.015 * steps + 0.005, 0.1) << steps;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sounds/click.mp3"), steps / 2) << steps;
+        fewest = std::min(fewest, steps);
+        most = std::max(most, steps);
+
+        tap("RewardCoinView/btnOk");
+        tap("btnVideo");
+        watchVideo(*this);
+    }
+    EXPECT_GE(fewest, 32);
+    EXPECT_LE(fewest, 34);
+    EXPECT_GE(most, 46);
+    EXPECT_LE(most, 48);
 }
 
 }  // namespace
