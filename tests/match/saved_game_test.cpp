@@ -85,6 +85,87 @@ TEST_F(SavedGame, MembersAreWrittenInTheirOrder) {
     EXPECT_THAT(midHand(enumPlayerType::ruleBasedSingle), HasSubstr("\"tsa\": [],"));
 }
 
+/// The member at a JSON pointer, written compactly; empty when there is none.
+std::string memberAt(const std::string& text, const char* path) {
+    rapidjson::Document json;
+    json.Parse(text.c_str());
+    const rapidjson::Value* member = rapidjson::Pointer(path).Get(json);
+    if (!member) return {};
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    member->Accept(writer);
+    return buffer.GetString();
+}
+
+TEST_F(SavedGame, EachMemberHoldsItsOwnField) {
+    SavedGameDocument document = parseSavedGame(midHand()).value();
+    document.table.botPictureIndexes = {4, 5, 6};
+    document.table.watchSeeLeft = 0;
+    GameState& state = document.state;
+    state.firstPlayer = 1;
+    state.trickNumber = 3;
+    state.turnInTrick = 2;
+    state.playedCount = 5;
+    state.handCount = 7;
+    state.rounds[1].firstPlayer = 2;
+    state.rounds[1].taker = 0;
+    state.tricksTaken = {1, 2, 3, 4};
+    state.tricksHistory = {{5, 6, 7, 8}};
+    state.handBids = {9, 10, 11, 12};
+    state.bidsHistory = {{13, 14, 0, -1}};
+    state.overtricks = {21, 22, 23, 24};
+    state.overtricksHistory = {{25, 26, 27, 28}};
+    state.teamHandScore = {31, 32};
+    state.teamHandScoreHistory = {{33, 34}};
+    state.teamBags = {41, 42};
+    state.teamBagsHistory = {{43, 44}};
+    document.seats[2].state = {
+        .name = "Bob", .points = 51, .playerBid = 52, .partnerBid = 53, .nextPlayerBid = 54, .previousPlayerBid = 55};
+    Card& card = document.currentTrick.at(0);
+    card = Card(kHearts, kKing, kSpades, kSmallJoker);
+    card.handIndex = 6;
+    card.playable = true;
+    card.rotation = 1.5F;
+    card.ownerSeat = 1;
+
+    // clang-format off
+    const std::pair<const char*, const char*> members[] = {
+        {"/botPlayerPictureIndexes0", "4"}, {"/botPlayerPictureIndexes1", "5"}, {"/botPlayerPictureIndexes2", "6"},
+        {"/watchSeeLeft", "0"}, {"/fp", "1"}, {"/rn", "3"}, {"/pn", "2"}, {"/do", "5"}, {"/sn", "7"},
+        {"/cr/0", R"({"s":2,"v":11,"so":3,"vs":13,"i":6,"m":1,"r":1.5,"p":1})"},
+        {"/rouplayed/1/rpfp", "2"}, {"/rouplayed/1/rpta", "0"},
+        {"/ps0", "1"}, {"/ps1", "2"}, {"/ps2", "3"}, {"/ps3", "4"},
+        {"/psa", R"([{"psa0":5,"psa1":6,"psa2":7,"psa3":8}])"},
+        {"/pb0", "9"}, {"/pb1", "10"}, {"/pb2", "11"}, {"/pb3", "12"},
+        {"/pba", R"([{"pba0":13,"pba1":14,"pba2":0,"pba3":-1}])"},
+        {"/pg0", "21"}, {"/pg1", "22"}, {"/pg2", "23"}, {"/pg3", "24"},
+        {"/pga", R"([{"pga0":25,"pga1":26,"pga2":27,"pga3":28}])"},
+        {"/ts0", "31"}, {"/ts1", "32"}, {"/tsa", R"([{"tsa0":33,"tsa1":34}])"},
+        {"/tg0", "41"}, {"/tg1", "42"}, {"/tga", R"([{"tga0":43,"tga1":44}])"},
+        {"/playerOrder/2/n", R"("Bob")"}, {"/playerOrder/2/p", "51"}, {"/playerOrder/2/pb", "52"},
+        {"/playerOrder/2/pp", "53"}, {"/playerOrder/2/lb", "54"}, {"/playerOrder/2/rb", "55"},
+        {"/playerOrder/2/pt", "4"}, {"/playerOrder/3/pt", "1"},
+    };
+    // clang-format on
+    const std::string text = printSavedGame(document);
+    for (const auto& [path, value] : members) EXPECT_EQ(memberAt(text, path), value) << path;
+
+    // The flags, one set at a time.
+    const std::pair<const char*, bool*> flags[] = {
+        {"/gameIsInBiddingMode", &document.table.gameIsInBiddingMode},
+        {"/PassCardsPutBelow", &document.table.PassCardsPutBelow},
+        {"/hhb", &state.spadesBroken},
+        {"/bdhhb", &document.spadesBrokenPending},
+        {"/bdhhbo", &document.spadesAnimationShown},
+        {"/cardsPlayed/initCounter", &document.needsInit},
+    };
+    for (const auto& [set, unused] : flags) {
+        for (const auto& [path, flag] : flags) *flag = path == set;
+        const std::string flagged = printSavedGame(document);
+        for (const auto& [path, flag] : flags) EXPECT_EQ(memberAt(flagged, path), *flag ? "true" : "false") << set;
+    }
+}
+
 TEST_F(SavedGame, SavedAtAnyStepAMatchComesBackTheSameAndPlaysOnTheSame) {
     settings().name.set("Zoë \"Z\" 🂡 1e-12345678");
     for (int variant = 0; variant < kTrumpVariantCount; ++variant) {
@@ -187,6 +268,7 @@ TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {
                                                 {"/playerOrder/3/hand/0/vs", "14"},
                                                 {"/playerOrder/3/hand/0/m", "1.0"},
                                                 {"/playerOrder/3/hand/0/r", "7"},
+                                                {"/playerOrder/3/hand/8/m", "2"},
                                                 {"/playerOrder/3/hand/9/vs", nullptr},
                                                 {"/playerOrder/3/hand/9/m", "true"}});
     const SavedGameDocument document = parseSavedGame(text).value();
@@ -204,6 +286,7 @@ TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {
     EXPECT_EQ(hand[0].valueOnScreen, hand[0].value);
     EXPECT_TRUE(hand[0].playable);
     EXPECT_EQ(hand[0].rotation, 7);
+    EXPECT_FALSE(hand[8].playable);
     EXPECT_EQ(hand[9].valueOnScreen, kTwo);
     EXPECT_FALSE(hand[9].playable);
     EXPECT_TRUE(playOutSavedGame(text));

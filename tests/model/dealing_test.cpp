@@ -56,6 +56,10 @@ TEST_F(Dealing, TheKindFollowsThePlayersHistoryAndTheShuffle) {
         EXPECT_EQ(chooseDeal(LooseCards(c.stock).cards, RunMode::normal), c.expected) << c.why;
         EXPECT_EQ(Settings::getNumberOfGamesWon(), c.expected == surprise ? 0 : c.wins) << c.why;
     }
+    EXPECT_EQ(nameOf(random), "HAND_RANDOM");
+    EXPECT_EQ(nameOf(small), "HAND_SMALL");
+    EXPECT_EQ(nameOf(big), "HAND_BIG");
+    EXPECT_EQ(nameOf(surprise), "HAND_RANDOM_SURPRISE");
 }
 
 TEST_F(Dealing, ShapedDealsKeepTheirPromisesInEveryVariant) {
@@ -87,6 +91,84 @@ TEST_F(Dealing, ShapedDealsKeepTheirPromisesInEveryVariant) {
             expectThirteenEach(match);
             const Card* best = BaseLogic::getHighestCard(BaseLogic::getCardsNotOnSuit(match.seats[3]->hand, kSpades));
             EXPECT_FALSE(match.seats[target]->checkSuit(best->suit));
+        }
+    }
+}
+
+/// The deck as it is built, but with the named cards first and last, in the order written; reversed after that if
+/// asked.
+void arrange(Deck& deck, std::string_view front, std::string_view top, bool reversed) {
+    deck.needsInit = true;
+    deck.initDeck();
+    const auto take = [&](std::string_view text) {
+        Cards taken;
+        for (const Card* named : LooseCards(text).cards) {
+            taken.push_back(deck.findCard(named->suit, named->value));
+            std::erase(deck.stock, taken.back());
+        }
+        return taken;
+    };
+    Cards stock = take(front);
+    const Cards last = take(top);
+    stock.insert(stock.end(), deck.stock.begin(), deck.stock.end());
+    stock.insert(stock.end(), last.begin(), last.end());
+    if (reversed) std::ranges::reverse(stock);
+    deck.stock = stock;
+}
+
+TEST_F(Dealing, EachKindDealsExactlyTheCardsItNames) {
+    struct Case {
+        const char* why;
+        DealKind kind;
+        Trumps trumps;
+        const char* front;
+        const char* top;
+        bool reversed;
+        std::array<const char*, kSeats> hands;
+    };
+    using enum DealKind;
+    using enum Trumps;
+    // clang-format off
+    const Case cases[] = {
+        {"from the top, a card to each seat in turn from the left", random, standard, "", "", false,
+         {"D5 D9 DK C4 C8 CQ H3 H7 HJ S2 S6 S10 SA", "D4 D8 DQ C3 C7 CJ H2 H6 H10 HA S5 S9 SK",
+          "D3 D7 DJ C2 C6 C10 CA H5 H9 HK S4 S8 SQ", "D2 D6 D10 DA C5 C9 CK H4 H8 HQ S3 S7 SJ"}},
+        {"eleven cards below the ten from the front, then the next two", small, standard, "", "", false,
+         {"DA C7 C10 CK H3 H6 H9 HQ S2 S5 S8 SJ SA", "DK C6 C9 CQ H2 H5 H8 HJ HA S4 S7 S10 SK",
+          "DQ C5 C8 CJ CA H4 H7 H10 HK S3 S6 S9 SQ", "D2 D3 D4 D5 D6 D7 D8 D9 D10 DJ C2 C3 C4"}},
+        {"low spades count, top trumps do not, and the next two may be anything", small, jokersAndTwoTwos, "", "", true,
+         {"D5 D8 DJ DA C5 C8 CJ CA H5 HQ SQ S13 S14", "D3 D6 D9 DQ C3 C6 C9 CQ H3 H10 HK S10 SK",
+          "D4 D7 D10 DK C4 C7 C10 CK H4 HJ HA SJ SA", "H6 H7 H8 H9 S3 S4 S5 S6 S7 S8 S9 S15 S16"}},
+        {"a four from the front asks two aces, a six from the back four kings", big, standard, "", "", false,
+         {"D8 DJ C3 C6 C9 CQ H4 H7 H10 HA S7 S10 SA", "D7 D10 C2 C5 C8 CJ H3 H6 H9 HQ S6 S9 SQ",
+          "D6 D9 DQ C4 C7 C10 H2 H5 H8 HJ S5 S8 SJ", "D2 D3 D4 D5 DK DA CK CA HK S2 S3 S4 SK"}},
+        {"and the other way round", big, standard, "", "", true,
+         {"D2 D5 D8 DJ C2 C5 C8 CJ H2 H5 H8 HJ S3", "D3 D6 D9 DQ C3 C6 C9 CQ H3 H6 H9 HQ S4",
+          "D4 D7 D10 DK C4 C7 C10 CK H4 H7 H10 S2 S5", "DA CA HK HA S6 S7 S8 S9 S10 SJ SQ SK SA"}},
+        {"the ace and king of spades are its two highest trumps", big, fourTwos, "", "", false,
+         {"D9 DQ C5 C8 CJ H4 H7 H10 HA S5 S8 SJ SA", "D8 DJ C4 C7 C10 H3 H6 H9 HQ S4 S7 S10 SK",
+          "D7 D10 C3 C6 C9 CQ H5 H8 HJ S3 S6 S9 SQ", "D3 D4 D5 D6 DK DA CK CA HK S13 S14 S15 S16"}},
+        {"the jack of clubs is the king of spades", big, blackJacks, "S10 H6", "D4", false,
+         {"D4 D8 DJ C3 C6 C9 CK H4 H8 HJ S4 S7 SQ", "D7 D10 C2 C5 C8 CQ H3 H7 H10 HK S6 S9 SA",
+          "D6 D9 DQ C4 C7 C10 H2 H5 H9 HQ S5 S8 SK", "D2 D3 D5 DK DA CA H6 HA S2 S3 S10 S13 S14"}},
+        {"an ace leads to the left seat, which gets no diamond", surprise, standard, "", "", true,
+         {"S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK SA", "C2 C4 C6 C8 C10 CQ CA H3 H5 H7 H9 HJ HK",
+          "C3 C5 C7 C9 CJ CK H2 H4 H6 H8 H10 HQ HA", "D2 D3 D4 D5 D6 D7 D8 D9 D10 DJ DQ DK DA"}},
+        {"a three leads to the right, which gets no heart: the first of two aces dealt", surprise, standard,
+         "S9 D3", "S2 S3 S4 S5 S6 S7 S8 D5 D6 C7 CA H9 HA", false,
+         {"C4 C6 C9 CJ CK H3 H5 H7 H10 HQ S10 SQ SA", "C3 C5 C8 C10 CQ H2 H4 H6 H8 HJ HK SJ SK",
+          "D2 D3 D4 D7 D8 D9 D10 DJ DQ DK DA C2 S9", "D5 D6 C7 CA H9 HA S2 S3 S4 S5 S6 S7 S8"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        BotMatch match(kBots, c.trumps);
+        arrange(match.deck, c.front, c.top, c.reversed);
+        deal(c.kind, match.deck, match.game.players);
+        expectThirteenEach(match);
+        for (const int seat : kAllSeats) {
+            match.seats[seat]->sortHand();
+            EXPECT_EQ(textOf(match.seats[seat]->hand), c.hands[seat]) << "seat " << seat;
         }
     }
 }

@@ -48,6 +48,13 @@ TEST_F(DeckTest, EachVariantHasItsSuitsAndItsTopTrumps) {
     }
 }
 
+TEST_F(DeckTest, ANewDeckIsOfTheVariantThatThePlayerChose) {
+    settings().settingTrumps(Trumps::blackJacks);
+    const Deck deck;
+    EXPECT_EQ(deck.trumps(), Trumps::blackJacks);
+    EXPECT_EQ(textOf(deck.findCard(kSpades, 13)), "S13");
+}
+
 TEST_F(DeckTest, CardsMoveBetweenTheTwoListsAndSearchesThatFailMoveNothing) {
     Deck deck(Trumps::standard);
     Card* last = deck.stock.back();
@@ -77,6 +84,30 @@ TEST_F(DeckTest, TheShuffleFavoursNoOrder) {
     for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 100) << order;
 }
 
+TEST_F(DeckTest, TheShuffleDrawsOnceForEachPlaceButTheLastFromTheSharedGenerator) {
+    engine::Random& shared = engine::platform().random;
+    for (const std::uint32_t seed : {1U, 77U, 4096U}) {
+        shared.seed(seed);
+        Deck deck(Trumps::jokers);
+        const Cards before = deck.stock;
+        deck.shuffleDeck();
+
+        // Place i changes with place i + j, j drawn from 0 to the number of places after i.
+        engine::Random mirror(seed);
+        for (int draw = 0; draw < 51; ++draw) static_cast<void>(mirror.between(0, 51 - draw));
+        Cards expected = before;
+        for (int i = 0; i < 51; ++i) std::swap(expected[i], expected[i + mirror.between(0, 51 - i)]);
+        EXPECT_EQ(deck.stock, expected) << seed;
+        EXPECT_EQ(shared.between(0, 1'000'000), mirror.between(0, 1'000'000)) << "no draw more, and no new seed";
+    }
+
+    const LooseCards one("H7");
+    Cards cards = one.cards;
+    shared.seed(5);
+    shuffleCards(cards);
+    EXPECT_EQ(shared.between(0, 1'000'000), engine::Random(5).between(0, 1'000'000)) << "nothing to shuffle";
+}
+
 TEST(CardTest, PlayGoesBySuitAndValueAndTheFaceOnlyShows) {
     const Card smallJoker(kSpades, 15, kSpades, kSmallJoker);
     EXPECT_EQ(smallJoker.getValueString(), "A+");
@@ -87,6 +118,31 @@ TEST(CardTest, PlayGoesBySuitAndValueAndTheFaceOnlyShows) {
     EXPECT_EQ(cardOf("HK").compareTo(cardOf("S2")), -1);
     EXPECT_EQ(cardOf("S2").compareTo(cardOf("HK")), 1);
     EXPECT_EQ(cardOf("S2").compareTo(cardOf("S2")), 0);
+}
+
+TEST(CardTest, ACopyIsInNobodysHandAndTakingValuesLeavesTheBotsNotes) {
+    Card source(kSpades, 14, kSpades, kSmallJoker);
+    source.playable = true;
+    source.handIndex = 5;
+    source.rotation = 12.5F;
+    source.ownerSeat = 2;
+    source.winStatus = 3;
+    source.goodness = 9;
+
+    const Card copy = source.copy();
+    EXPECT_EQ(std::tuple(copy.suit, copy.value, copy.suitOnScreen, copy.valueOnScreen, copy.playable),
+              std::tuple(kSpades, 14, kSpades, kSmallJoker, true));
+    EXPECT_EQ(std::tuple(copy.handIndex, copy.rotation, copy.ownerSeat, copy.winStatus, copy.goodness),
+              std::tuple(0, 0.0F, 0, 0, 0));
+
+    Card target(kHearts, kTwo);
+    target.winStatus = 1;
+    target.goodness = 4;
+    target.setValues(source);
+    EXPECT_EQ(std::tuple(target.suit, target.value, target.suitOnScreen, target.valueOnScreen, target.playable),
+              std::tuple(kSpades, 14, kSpades, kSmallJoker, true));
+    EXPECT_EQ(std::tuple(target.handIndex, target.rotation, target.ownerSeat, target.winStatus, target.goodness),
+              std::tuple(5, 12.5F, 2, 1, 4));
 }
 
 TEST(PlayerTest, AHandIsStampedSortedAndNumbered) {

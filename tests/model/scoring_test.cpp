@@ -56,6 +56,17 @@ TEST_F(Scoring, OneHandOfAPartnership) {
     }
 }
 
+TEST_F(Scoring, TheRulesAreThePlayersOptions) {
+    settings().nilpoint.set(50);
+    settings().blindnilpoint.set(150);
+    settings().overtrick.set(0);
+    settings().bagsPenalty.set(false);
+    EXPECT_EQ(scoreRound(4, 6, kNil, 0), (HandScore{90, 2}));
+    EXPECT_EQ(scoreRoundSingle(kBlindNil, 1), (HandScore{-150, 0}));
+    EXPECT_EQ(calculateScoreValues(0, {{1, kNil, 1, 4}}, {{1, 0, 1, 6}})[kHumanTeam],
+              (ScoreRow{4, 6, 0, 50, 90, 0, 0}));
+}
+
 TEST_F(Scoring, OneHandOfASoloMatch) {
     EXPECT_EQ(scoreRoundSingle(kNil, 1), (HandScore{-100, 0}));
     EXPECT_THAT(calculateScoreValuesSingle(0, {{3, kBlindNil, kNil, 8}}, {{5, 0, 1, 7}}),
@@ -114,6 +125,10 @@ TEST_F(Scoring, ExperienceAndPayout) {
     // clang-format off
     const Case cases[] = {
         {200, {4, 14, 4, 5}, {4, 0, 4, 5}, 21, 2000},  // won
+        {150, {4, 14, 4, 5}, {4, 0, 4, 5}, 21, 2000},
+        {350, {4, 14, 4, 5}, {4, 0, 4, 5}, 21, 2000},
+        {500, {4, 14, 4, 5}, {4, 0, 4, 5}, 21, 2000},
+        {100, {4, 14, 4, 5}, {4, 0, 4, 5}, 21, 2000},  // counts as 150
         {200, {4, 5, 4, 14}, {4, 5, 4, 0}, 39, 2000},  // won with a nil
         {200, {14, 4, 5, 4}, {0, 4, 5, 4}, 7,  0},     // lost
         {200, {14, 5, 8, 0}, {0, 5, 8, 0}, 13, 0},     // lost with a nil
@@ -122,6 +137,7 @@ TEST_F(Scoring, ExperienceAndPayout) {
         {250, {14, 5, 8, 0}, {0, 5, 8, 0}, 6,  0},
     };
     // clang-format on
+    settings().blindnilpoint.set(600);  // so that one hand reaches any target
     for (const Case& c : cases) {
         settings().losing_score.set(c.target);
         settings().playerXExperince.set(15);
@@ -156,6 +172,41 @@ TEST_F(Scoring, NilsAreCountedEveryHandAndMatchesAtTheirEndInTheBracketOfThePrev
     };
     EXPECT_EQ(counters, expected);
     EXPECT_TRUE(match.game.teamBagsHistory.empty());
+}
+
+TEST_F(Scoring, PartnershipCountersGoToTheBracketOfTheLevelBeforeTheMatch) {
+    const auto counters = [] {
+        std::map<std::string, int> values;
+        for (const auto& [key, value] : engine::store().contents()) {
+            if (key.starts_with("playerYNumberOf")) values[key.substr(15)] = stored(key.c_str());
+        }
+        return values;
+    };
+    struct Case {
+        int level;
+        std::string bracket;
+        bool won;
+    };
+    const Case cases[] = {{25, "BEGINNER", true},  {26, "INTERMEDIATE", false}, {50, "INTERMEDIATE", true},
+                          {51, "ADVANCED", false}, {75, "ADVANCED", true},      {76, "EXPERT", false}};
+    for (const Case& c : cases) {
+        settings().playerXLevel.set(c.level);
+        std::map<std::string, int> expected = counters();
+        for (const char* kind : {"Games", "Nils", "NilsWin"}) ++expected[kind + c.bracket];
+        if (!c.won) ++expected["Losts" + c.bracket];
+
+        // The human's nil is made either way; the other side's blind nil decides.
+        const HandResult result = c.won ? endFirstHand(false, {4, 5, 4, kNil}, {2, 9, 2, 0})
+                                        : endFirstHand(false, {kBlindNil, 4, 3, kNil}, {0, 9, 4, 0});
+        ASSERT_EQ(std::pair(result.gameOver, result.won), std::pair(true, c.won)) << c.level;
+        EXPECT_EQ(counters(), expected) << c.level;
+    }
+}
+
+TEST_F(Scoring, OvertricksAreTheTricksAboveTheBid) {
+    BotMatch match(enumPlayerType::ruleBased1);
+    endHand(match, {3, 3, kNil, kBlindNil}, {5, 2, 4, 2});
+    EXPECT_EQ(match.game.overtricks, (SeatRow{2, 0, 4, 0}));
 }
 
 TEST_F(Scoring, TheRowsOfAHandHoldThatHandAlone) {

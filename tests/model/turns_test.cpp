@@ -109,6 +109,68 @@ TEST_F(Turns, ALeaderDownToSpadesBreaksThemAndTheTableShowsThatOnce) {
         EXPECT_TRUE(match.game.spadesBroken);
         EXPECT_EQ(table.spadesBrokenPending, !shown);
     }
+
+    BotMatch follower(kBots, {.hand = "S4 S9", .table = "D5", .seat = kHumanSeat}, &table);
+    table.spadesBrokenPending = false;
+    follower.game.continueRound();
+    EXPECT_FALSE(follower.game.spadesBroken) << "only its card breaks them";
+    EXPECT_FALSE(table.spadesBrokenPending);
+}
+
+TEST_F(Turns, ANewHandClearsTheLastAndPassesTheLeadOn) {
+    BotMatch match(kBots, {.hand = "H4 S9", .table = "D5", .tricks = {1, 2, 0, 0}, .spadesBroken = true}, &table);
+    Game& game = match.game;
+    game.rounds.resize(2);
+    game.playedCount = 3;
+    game.overtricks = {1, 1, 1, 1};
+    game.teamBags = game.teamHandScore = {2, 2};
+    game.handLeader = 2;
+    table.spadesBrokenPending = table.spadesAnimationShown = true;
+
+    game.playNewGame(false);
+    EXPECT_EQ(std::tuple(game.handLeader, game.firstPlayer, game.trickNumber, game.turnInTrick, game.playedCount),
+              std::tuple(3, 3, 0, -1, 0));
+    EXPECT_FALSE(game.spadesBroken || table.spadesBrokenPending || table.spadesAnimationShown);
+    EXPECT_TRUE(game.currentTrick.empty() && game.rounds.empty());
+    EXPECT_EQ(game.tricksTaken, (SeatRow{}));
+    EXPECT_EQ(game.overtricks, (SeatRow{}));
+    EXPECT_THAT(game.handBids, testing::Each(kNoBid));
+    EXPECT_EQ(game.teamBags, (TeamRow{}));
+    EXPECT_EQ(game.teamHandScore, (TeamRow{}));
+    EXPECT_EQ(game.handCount, 1);
+    EXPECT_EQ(table.humanSeatPlayer, game.players[kHumanSeat]);
+    for (const Player* player : game.players) {
+        EXPECT_EQ(player->hand.size(), 13U);
+        EXPECT_EQ(std::tuple(player->playerBid, player->partnerBid, player->nextPlayerBid, player->previousPlayerBid),
+                  std::tuple(kNoBid, kNoBid, kNoBid, kNoBid));
+    }
+
+    // Without a deal the stock is left as it is, all 52 cards of it once a hand has been played out.
+    for (Player* player : game.players) {
+        for (Card* card : player->hand) match.deck.restockDeck(card);
+        player->clearHand();
+    }
+    const Cards stock = match.deck.stock;
+    game.playNewGame(true);
+    EXPECT_EQ(match.deck.stock, stock);
+    for (const Player* player : game.players) EXPECT_TRUE(player->hand.empty());
+    EXPECT_EQ(std::tuple(game.handLeader, game.firstPlayer, game.handCount), std::tuple(0, 0, 2));
+}
+
+TEST_F(Turns, AResumedTurnAsksTheSeatThatTheSavedCountNames) {
+    BotMatch match(kBots, {.hand = "H4 C9", .table = "D5 D9 DK"}, &table);
+    Game& game = match.game;
+    ASSERT_EQ(std::pair(game.firstPlayer, game.turnInTrick), std::pair(2, 3));
+    game.playNextHand(true);
+    EXPECT_THAT(table.take(), ElementsAre("light 1", "clear hint", "hints off",
+                                          testing::MatchesRegex("seat 1 played .+ to trick 1")));
+    game.playNextHand(true);
+    EXPECT_THAT(table.take(), ElementsAre("gather")) << "four cards close the trick";
+    EXPECT_EQ(game.trickNumber, 2);
+    EXPECT_EQ(game.tricksTaken, (SeatRow{1, 0, 0, 0}));
+    EXPECT_EQ(game.players[0]->getPoints(), 1) << "the taker's, not the leader's";
+    EXPECT_EQ(game.players[2]->getPoints(), 0);
+    EXPECT_EQ(std::pair(game.rounds.at(0).firstPlayer, game.rounds.at(0).taker), std::pair(2, 0));
 }
 
 TEST_F(Turns, OneTrickStepByStep) {
@@ -129,7 +191,9 @@ TEST_F(Turns, OneTrickStepByStep) {
     game.playNextHand(false);
     EXPECT_THAT(table.take(), ElementsAre()) << "nothing has landed";
     EXPECT_FALSE(game.playHumanCard(cardOf("H2"))) << "not held";
+    game.playedCount = 2;
     EXPECT_TRUE(game.playHumanCard(cardOf("S2")));
+    EXPECT_EQ(game.playedCount, 0);
     EXPECT_FALSE(game.playHumanCard(cardOf("S3"))) << "a second card";
 
     game.playNextHand(false);
@@ -201,6 +265,15 @@ TEST_F(StubbornTable, WithoutAScreenPartnersBidNoMoreThanThirteenTogether) {
         EXPECT_EQ(seats[1].previousPlayerBid, c.expected[0]);
         EXPECT_TRUE(game.tricksHistory.empty());
     }
+}
+
+TEST_F(StubbornTable, WithoutAScreenALeaderDownToSpadesBreaksThem) {
+    const LooseCards cards("S2 D2 D3 D4");
+    for (const int seat : kAllSeats) seats[seat].addToHand(cards.cards[seat]);
+    game.firstPlayer = 0;
+    EXPECT_FALSE(game.playNewGameOldFashion(false)) << "the second trick finds no cards";
+    EXPECT_TRUE(game.spadesBroken);
+    EXPECT_EQ(game.tricksTaken, (SeatRow{1, 0, 0, 0}));
 }
 
 TEST_F(Turns, AMatchWithoutAScreenEndsEvenWhenNobodyCanWin) {
