@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 
 #include "engine/actions/actions.h"
@@ -58,7 +60,12 @@ TEST_F(Sheets, AMemoryCleanUpKeepsOnlyTheCommonAndTheRunningScreensSheets) {
     EXPECT_THAT(cleanUp(), ElementsAre("MEMORY_CLEAR_STARTED", "MEMORY_CLEAR_ENDED", "MEMORY_CLEAR_COMMON_FILE",
                                        "MEMORY_CLEAR_IMAGE_FILE"));
     EXPECT_THAT(loadedSheets(), ElementsAre("common-1", "common-2", "main"));
+    for (const char* step : {"MEMORY_CLEAR_STARTED", "MEMORY_CLEAR_ENDED", "MEMORY_CLEAR_COMMON_FILE"}) {
+        EXPECT_EQ(device.java.lastEvent(step), fmt::format("MEMORY_EVENT {} 0", step));
+    }
+    EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_IMAGE_FILE"), "MEMORY_EVENT main.plist 0");
     EXPECT_THAT(cleanUp(), notNeeded);
+    EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_NOTNEEDED"), "MEMORY_EVENT MEMORY_CLEAR_NOTNEEDED 0");
 }
 
 std::vector<std::uint8_t> pixelsOf(Texture& texture) {
@@ -107,6 +114,59 @@ TEST_F(Sounds, AreHeardOnlyWhileTheStoredSwitchIsOne) {
         playClick();
         EXPECT_EQ(heard, stored == 1 ? 1 : 0);
     }
+}
+
+TEST_F(Sounds, EachNameHasItsOwnFile) {
+    // clang-format off
+    const std::tuple<int, SoundNames, const char*> files[] = {
+        {1,  SoundNames::card_move_1,       "sounds/card_move_1.mp3"},
+        {2,  SoundNames::card_move_2,       "sounds/card_move_2.mp3"},
+        {3,  SoundNames::card_distribute,   "sounds/card_distribute.mp3"},
+        {4,  SoundNames::special_0,         "sounds/special_0.wav"},
+        {5,  SoundNames::applause,          "sounds/applause.mp3"},
+        {6,  SoundNames::click,             "sounds/click.mp3"},
+        {7,  SoundNames::card_draw_0,       "sounds/card_draw_0.mp3"},
+        {8,  SoundNames::gift_accept,       "sounds/gift_accept.mp3"},
+        {9,  SoundNames::pass,              "sounds/pass.mp3"},
+        {10, SoundNames::dragging,          "sounds/dragging.mp3"},
+        {11, SoundNames::card_move_bot_0,   "sounds/card_move_bot_0.mp3"},
+        {12, SoundNames::notification_0,    "sounds/notification_0.mp3"},
+        {13, SoundNames::bonus,             "sounds/bonus.mp3"},
+        {14, SoundNames::gold,              "sounds/gold.mp3"},
+        {15, SoundNames::error,             "sounds/error.mp3"},
+        {16, SoundNames::queenspades,       "sounds/queenspades.mp3"},
+    };
+    // clang-format on
+    std::vector<std::string> heard;
+    audio().setListener([&](std::string_view sound) { heard.emplace_back(sound); });
+    for (const auto& [value, name, file] : files) {
+        EXPECT_EQ(static_cast<int>(name), value) << file;
+        SoundManager::playSound(name);
+        EXPECT_THAT(heard, ElementsAre(file));
+        heard.clear();
+    }
+}
+
+/// What the shared generator gives after a number of card moves have been played with the sound off.
+int drawAfterSilentCardMoves(int moves) {
+    const test::TestDevice device(7);
+    const engine::Stage stage{{.audible = false}};
+    const Services services;
+    keys::sound.set(0);
+    SoundManager::toggleSound();
+    for (int i = 0; i < moves; ++i) SoundManager::playSound(SoundNames::card_move_0);
+    return Operations::getRandomNumber(0, 1 << 30);
+}
+
+TEST(SilentSounds, DrawNoRandomNumber) {
+    EXPECT_EQ(drawAfterSilentCardMoves(10), drawAfterSilentCardMoves(0));
+}
+
+TEST_F(Sounds, PreloadingAppliesTheStoredSwitch) {
+    keys::sound.set(0);
+    EXPECT_TRUE(SoundManager::preloadSounds());
+    EXPECT_TRUE(SoundManager::isSoundClosed());
+    EXPECT_EQ(audio().effectsVolume(), 0);
 }
 
 TEST_F(Sounds, ACardMoveIsAnyOfThree) {

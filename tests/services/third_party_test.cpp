@@ -1,6 +1,8 @@
 #include <atomic>
 #include <thread>
+#include <tuple>
 
+#include "services/core/local_notification.h"
 #include "services/services_fixture.h"
 #include "support/core/ad_recorder.h"
 
@@ -41,6 +43,116 @@ TEST_F(Analytics, EventsTellTheFirstSessionAndTheLevel) {
     keys::FIRST_TIME.set(1);
     keys::USED_BEFORE.set(0);
     EXPECT_EQ(sessionAndLevel().first, 0) << "played before any event was sent";
+}
+
+TEST_F(Analytics, AnEventCarriesItsFieldsInOrder) {
+    settings().playerXLevel.set(12);
+    ThirdPartyManager::logEvent("CATEGORY", "ACTION", "LABEL", 42, {"e1", "e2", "e3", "e4", "e5", "e6", "e7"});
+    std::vector<engine::JavaValue> args = device.java.calls("logEvent").back().args;
+    ASSERT_EQ(args.size(), 13U);
+    EXPECT_TRUE(std::holds_alternative<int>(args.at(4))) << "whether it is the first session";
+    args.erase(args.begin() + 4);
+    EXPECT_EQ(args, (std::vector<engine::JavaValue>{"CATEGORY", "ACTION", "LABEL", 42, 12, "e1", "e2", "e3", "e4", "e5",
+                                                    "e6", "e7"}));
+
+    ThirdPartyManager::logEvent("CATEGORY", "SHORT");
+    args = device.java.calls("logEvent").back().args;
+    EXPECT_EQ(std::vector(args.begin() + 6, args.end()), std::vector<engine::JavaValue>(7, ""));
+
+    ThirdPartyManager::logScreen("Main Screen");
+    EXPECT_EQ(device.java.calls("logScreen").back().args, std::vector<engine::JavaValue>{"Main Screen"});
+}
+
+TEST_F(Analytics, ANotificationsSourceIsReportedAndKeptUntilAScreenTakesIt) {
+    EXPECT_EQ(ThirdPartyManager::sourceOfAppLaunch(), "None");
+    native::cameFromNotification("reminder 24");
+    EXPECT_EQ(device.java.lastEvent("NOTIFICATION"), "APP_INIT_BY_NOTIFICATION reminder 24 0");
+    EXPECT_EQ(ThirdPartyManager::sourceOfAppLaunch(), "reminder 24");
+    ThirdPartyManager::sendSourceOfAppLaunch();
+    EXPECT_EQ(ThirdPartyManager::sourceOfAppLaunch(), "None");
+}
+
+TEST_F(Advertisements, EveryJavaCallNamesItsClassMethodAndSignature) {
+    const std::string text = "(Ljava/lang/String;)V";
+    const std::string event =
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIILjava/lang/String;Ljava/lang/String;"
+        "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    const std::vector<std::tuple<std::string, std::string, std::string>> expected = {
+        {"AdMostAdsManager", "showInterstitialAd", "()V"},
+        {"AdMostAdsManager", "showRewardedAd", "()V"},
+        {"AdMostAdsManager", "isRewardedAdAvailable", "()Z"},
+        {"AdMostAdsManager", "initRewardedAd", "()V"},
+        {"AdMostAdsManager", "isInitRewardedADone", "()Z"},
+        {"AdMostAdsManager", "isInterstitialAdAvailable", "()Z"},
+        {"AdMostAdsManager", "isInterstitialAdAvailable", "()Z"},
+        {"AdMostAdsManager", "showRewardedAd", "()V"},
+        {"AdMostAdsManager", "isRewardedAdAvailable", "()Z"},
+        {"AdMostAdsManager", "initRewardedAd", "()V"},
+        {"AdMostAdsManager", "isInitRewardedADone", "()Z"},
+        {"GoogleAnalyticsAdapter", "logEvent", event},
+        {"GoogleAnalyticsAdapter", "logScreen", text},
+        {"FabricUtils", "getLocale", "()Ljava/lang/String;"},
+        {"FabricUtils", "launchMorvathGameNow", "()V"},
+        {"AppActivity", "showLocalNotification", "(Ljava/lang/String;II)V"},
+        {"AppActivity", "cancelLocalNotification", "(I)V"},
+        {"AppActivity", "showReview", "()V"},
+    };
+    for (const char* query : {"isRewardedAdAvailable", "isInitRewardedADone", "isInterstitialAdAvailable"}) {
+        device.java.answer(query, true);
+    }
+    device.java.forgetCalls();
+
+    AdMostManager::showInterstitialAd();
+    AdMostManager::showRewardedAd();
+    EXPECT_TRUE(AdMostManager::isRewardedAdAvailable());
+    AdMostManager::initRewardedAd();
+    EXPECT_TRUE(AdMostManager::isInitRewardedADone());
+    EXPECT_TRUE(AdMostManager::isInterstitialAdAvailable());
+    EXPECT_TRUE(ThirdPartyManager::isInterstitialAdAvailableNow());
+    ThirdPartyManager::showRewardedAdNow();
+    EXPECT_TRUE(ThirdPartyManager::isRewardedAdAvailableNow());
+    ThirdPartyManager::initRewardedAd();
+    EXPECT_TRUE(ThirdPartyManager::isInitRewardedADone());
+    ThirdPartyManager::logEvent("CATEGORY", "ACTION");
+    ThirdPartyManager::logScreen("Game Screen");
+    EXPECT_EQ(ThirdPartyManager::getLocale(), "");
+    ThirdPartyManager::launchMorvathGameNow();
+    LocalNotification::show("Come back", 86400, 24);
+    LocalNotification::cancel(24);
+    LocalNotification::reviewMe(1);
+
+    std::vector<std::tuple<std::string, std::string, std::string>> made;
+    for (const engine::JavaCall& call : device.java.calls())
+        made.emplace_back(call.className, call.method, call.signature);
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(device.java.calls("showLocalNotification").at(0).args,
+              (std::vector<engine::JavaValue>{"Come back", 86400, 24}));
+    EXPECT_EQ(device.java.calls("cancelLocalNotification").at(0).args, std::vector<engine::JavaValue>{24});
+}
+
+TEST_F(Advertisements, EachOfTheFourteenEventsReachesItsOwnOperation) {
+    test::AdRecorder screen;
+    native::interstitialOnDismiss("a");
+    native::interstitialOnShow("b");
+    native::interstitialOnReady("c");
+    native::interstitialOnFail(4);
+    native::interstitialOnComplete("e");
+    native::interstitialOnClick("f");
+    native::interstitialOnAdRevenuePaid(0.25, "first", "second");
+    native::rewardedOnDismiss("h");
+    native::rewardedOnShow("i");
+    native::rewardedOnReady("j");
+    native::rewardedOnFail(11);
+    native::rewardedOnComplete("l");
+    native::rewardedOnReward(13);
+    native::rewardedOnAdRevenuePaid(0.5, "one", "two");
+    driver.step();
+    EXPECT_THAT(
+        screen.take(),
+        ElementsAre("interstitial dismiss a", "interstitial show b", "interstitial ready c", "interstitial fail 4",
+                    "interstitial complete e", "interstitial click f", "interstitial revenue 0.25 first second",
+                    "rewarded dismiss h", "rewarded show i", "rewarded ready j", "rewarded fail 11",
+                    "rewarded complete l", "rewarded reward 13", "rewarded revenue 0.5 one two"));
 }
 
 TEST_F(Advertisements, AnInterstitialIsShownByChance) {

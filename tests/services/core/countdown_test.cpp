@@ -1,7 +1,11 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <ctime>
 #include <functional>
+#include <string_view>
 
 #include "services/core/timer_operations.h"
 #include "support/core/test_device.h"
@@ -103,6 +107,69 @@ TEST_F(Countdowns, TheSavedStampIsUpAfterADay) {
     EXPECT_TRUE(timerOperations::CheckWhetherTimeIsUp(60));
     device.clock.advance(1);
     EXPECT_TRUE(timerOperations::CheckWhetherTimeIsUp(-1));
+}
+
+/// The six fields of a stamp as the store holds them: seconds, minutes, hours, day of the month, month from 0, years
+/// since 1900.
+using Stamp = std::array<int, 6>;
+constexpr std::array kFieldNames{"sec", "min", "hour", "day", "month", "year"};
+
+Stamp stampIn(std::string_view prefix, std::string_view id = "") {
+    Stamp fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields.at(i) = store().getInt(fmt::format("{}{}{}", prefix, kFieldNames.at(i), id), -1);
+    }
+    return fields;
+}
+
+TEST_F(Countdowns, StampsAreTheRawFieldsOfTheLocalTime) {
+    device.clock.setLocal(2027, 3, 5, 10, 20, 30);
+    timerOperations::setCurrentDate();
+    EXPECT_EQ(stampIn("saved_time_"), (Stamp{30, 20, 10, 5, 2, 127}));
+
+    device.clock.setLocal(2027, 3, 1, 8, 0, 0);
+    EXPECT_EQ(timerOperations::forceTimeIsUp(store(), 3600, "spin"), 1);
+    EXPECT_EQ(store().getInt("timespin", -1), 0);
+    EXPECT_EQ(stampIn("start_time_", "spin"), (Stamp{0, 0, 8, 28, 1, 127})) << "a day back, in February";
+}
+
+TEST_F(Countdowns, TheSavedStampCountsTheDayOfTheMonthAndEndsWithTheMonth) {
+    struct Case {
+        const char* name;
+        Stamp stamp;
+        int seconds;
+        bool up;
+    };
+    // Now is 10:00:00 on 5 March 2027.
+    const Case cases[] = {
+        {"23 hours earlier", {0, 0, 11, 4, 2, 127}, -1, false},
+        {"24 hours earlier", {0, 0, 10, 4, 2, 127}, -1, true},
+        {"a minute earlier", {0, 59, 9, 5, 2, 127}, 60, true},
+        {"59 seconds earlier", {1, 59, 9, 5, 2, 127}, 60, false},
+        {"later in the month", {0, 0, 10, 20, 2, 127}, 60, false},
+        {"late last month", {59, 59, 23, 28, 1, 127}, -1, true},
+        {"last year, later in the year", {0, 0, 10, 5, 11, 126}, -1, true},
+    };
+    for (const Case& each : cases) {
+        for (std::size_t i = 0; i < each.stamp.size(); ++i) {
+            store().setInt(fmt::format("saved_time_{}", kFieldNames.at(i)), each.stamp.at(i));
+        }
+        EXPECT_EQ(timerOperations::CheckWhetherTimeIsUp(each.seconds), each.up) << each.name;
+    }
+}
+
+TEST_F(Countdowns, IdleTimeCountsOnlyTheDayOfTheMonthAndTheClock) {
+    std::tm start{};
+    start.tm_year = 127;
+    start.tm_mon = 2;
+    start.tm_mday = 4;
+    start.tm_hour = 9;
+    start.tm_min = 58;
+    start.tm_sec = 30;
+    EXPECT_EQ(timerOperations::TimeDiff(start), 86400 + 90);
+    start.tm_mon = 1;
+    start.tm_mday = 28;
+    EXPECT_EQ(timerOperations::TimeDiff(start), -23 * 86400 + 90) << "the month does not count";
 }
 
 }  // namespace

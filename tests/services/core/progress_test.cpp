@@ -13,7 +13,9 @@ namespace {
 
 TEST(ExperienceTable, HoldsTheThresholdsOfTheLevels) {
     const Experience table;
-    const std::pair<int, int> ends[] = {{1, 20}, {6, 345}, {7, 477}, {8, 618}, {10, 926}, {20, 2882}, {25, 4078}};
+    const std::pair<int, int> ends[] = {{1, 20},    {2, 48},    {3, 99},      {4, 159},        {5, 248},
+                                        {6, 345},   {7, 477},   {8, 618},     {9, 768},        {10, 926},
+                                        {20, 2882}, {25, 4078}, {100, 33337}, {1000, 1054183}, {2899, 5202662}};
     for (const auto& [level, end] : ends) {
         EXPECT_EQ(table.nextLevelExperience(level), end);
         EXPECT_EQ(table.currentLevelExperience(level + 1), end);
@@ -21,6 +23,9 @@ TEST(ExperienceTable, HoldsTheThresholdsOfTheLevels) {
         EXPECT_EQ(table.levelOf(end), level + 1);
     }
     EXPECT_EQ(table.currentLevelExperience(INT_MIN), 0);
+    EXPECT_EQ(table.currentLevelExperience(0), 0);
+    EXPECT_EQ(table.currentLevelExperience(1), 0);
+    EXPECT_EQ(table.levelOf(0), 1);
     EXPECT_EQ(table.levelOf(-5), 1);
     EXPECT_EQ(table.levelOf(INT_MAX), 2900);
     EXPECT_EQ(table.nextLevelExperience(INT_MAX), table.currentLevelExperience(2900));
@@ -32,14 +37,21 @@ TEST(Awards, GrowWithTheLevel) {
     struct Case {
         int type, level, least, most, step;
     };
+    // clang-format off
     const Case cases[] = {
-        {kHourlyGiftAward, 9, 450, 550, 50},     {kHourlyGiftAward, 10, 500, 1500, 100},
-        {kHourlyGiftAward, 19, 1400, 2400, 100}, {kHourlyGiftAward, 20, 1500, 3000, 150},
-        {kHourlyGiftAward, 49, 5850, 7350, 150}, {kHourlyGiftAward, 50, 8000, 12000, 200},
-        {kHourlyGiftAward, -7, 50, 150, 50},     {kVideoAward, 4, 200, 300, 50},
-        {kVideoAward, 5, 100, 900, 100},         {kLevelUpAward, 1, 100, 300, 100},
-        {kSpareAward, 1, 100, 300, 100},         {3, 30, 10, 10, 1},
+        {kHourlyGiftAward, 9, 450, 550, 50},      {kHourlyGiftAward, 10, 500, 1500, 100},
+        {kHourlyGiftAward, 19, 1400, 2400, 100},  {kHourlyGiftAward, 20, 1500, 3000, 150},
+        {kHourlyGiftAward, 49, 5850, 7350, 150},  {kHourlyGiftAward, 50, 8000, 12000, 200},
+        {kHourlyGiftAward, 1, 50, 150, 50},       {kHourlyGiftAward, -7, 50, 150, 50},
+        {kVideoAward, 1, 50, 150, 50},            {kVideoAward, 4, 200, 300, 50},
+        {kVideoAward, 5, 100, 900, 100},          {kVideoAward, 60, 5600, 6400, 100},
+        {kLevelUpAward, 1, 100, 300, 100},        {kLevelUpAward, 10, 1000, 3000, 200},
+        {kLevelUpAward, 20, 3000, 6000, 300},     {kLevelUpAward, 50, 16000, 24000, 400},
+        {kSpareAward, 1, 100, 300, 100},          {kSpareAward, 49, 11700, 14700, 300},
+        {3, 30, 10, 10, 1},                       {8, 30, 10, 10, 1},
+        {0, 1, 10, 10, 1},
     };
+    // clang-format on
     for (const Case& each : cases) {
         settings().playerXLevel.set(each.level);
         std::set<int> drawn;
@@ -48,6 +60,16 @@ TEST(Awards, GrowWithTheLevel) {
         for (int amount = each.least; amount <= each.most; amount += each.step) possible.insert(amount);
         EXPECT_EQ(drawn, possible) << "type " << each.type << " at level " << each.level;
     }
+}
+
+TEST(RandomNumbers, ReachBothEndsAndNoFurther) {
+    const test::TestDevice device;
+    EXPECT_EQ(Operations::getRandomNumber(5, 5), 5);
+    std::set<int> drawn;
+    for (int i = 0; i < 5000; ++i) drawn.insert(Operations::getRandomNumber(1, 100));
+    EXPECT_EQ(drawn.size(), 100U);
+    EXPECT_EQ(*drawn.begin(), 1);
+    EXPECT_EQ(*drawn.rbegin(), 100);
 }
 
 TEST(Awards, AreStoredForTheVideoThatEarnsThem) {
@@ -59,6 +81,10 @@ TEST(Awards, AreStoredForTheVideoThatEarnsThem) {
     EXPECT_EQ(stored(), std::pair(-100, -100));
     const int amount = Operations::setAwardAmount(kVideoAward, false);
     EXPECT_EQ(stored(), std::pair(amount, 0));
+    settings().playerXLevel.set(30);
+    const int doubled = Operations::setAwardAmount(kLevelUpAward, true);
+    EXPECT_EQ(stored(), std::pair(doubled, doubled));
+    EXPECT_EQ(doubled % 300, 0);
 }
 
 }  // namespace
