@@ -3,8 +3,10 @@
 #include <optional>
 #include <set>
 
+#include "engine/scene/sprite.h"
 #include "services/core/file_storage.h"
 #include "support/game/harness.h"
+#include "support/game/placement.h"
 #include "support/game/reminders.h"
 
 namespace spades::test {
@@ -156,6 +158,29 @@ TEST(StartUp, TheFirstSessionLastsAsLongAsTheProcess) {
     game.kill();
     game.start();
     EXPECT_THAT(sessionsTold(), testing::ElementsAre(0)) << "a later process";
+}
+
+TEST(StartUp, TheSplashShowsTheLogoOfItsOrientationForHalfASecond) {
+    const std::pair<Size, const char*> cases[] = {{kPortrait, "backgrounds/logo_vert.png"},
+                                                  {kLandscape, "backgrounds/logo_hori.png"}};
+    for (const auto& [frameSize, picture] : cases) {
+        SCOPED_TRACE(picture);
+        Harness game({.frameSize = frameSize});
+        game.launch();
+        const auto [w, h] = visibleSize();
+        const auto* logo = game.find<Sprite>("logo");
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->pictureName(), file(picture));
+        expectDrawnAt(logo, {{w / 2, h / 2}, w / 2}, "logo");
+
+        // A turn keeps the logo of the start.
+        game.rotate(false);
+        EXPECT_EQ(logo->pictureName(), file(picture));
+        game.wait(0.4);
+        EXPECT_EQ(game.screenName(), "SplashScene");
+        game.wait(0.2);
+        EXPECT_NE(game.screenName(), "SplashScene");
+    }
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ TEST_F(BetScreen, WithLessThanOneStepToChooseTheStakeIsTheSmallest) {
     EXPECT_EQ(settings().coin.get(), 9);
 }
 
+TEST_F(BetScreen, AllTheCoinsCanBeStakedWhenTheyAreJustTheSmallestStake) {
+    enter(0, 10);
+    EXPECT_FALSE(shows("bidSlider"));
+    tap("btnPlay");
+    ASSERT_TRUE(waitFor("GameSceneTavrin"));
+    EXPECT_EQ(settings().bid.get(), 10);
+    EXPECT_EQ(settings().coin.get(), 0);
+}
+
 TEST_F(BetScreen, PlayIsDimAndDeadWhenTheCoinsFallShort) {
     enter(4, 99.9f);
     EXPECT_EQ(find("btnPlay")->opacity(), 100);
@@ -81,6 +90,8 @@ TEST_F(BetScreen, StoresAndExplainsTheTarget) {
     EXPECT_EQ(store().getInt("losing_score"), 350);
     EXPECT_EQ(textOf("lblTarget"), "Game ends when a team gets 350 points");
     EXPECT_TRUE(isChosen("350") && !isChosen("500"));
+    EXPECT_EQ(findText("350")->color(), Color(79, 39, 30));
+    EXPECT_EQ(findText("500")->color(), Color(234, 254, 255));
     EXPECT_EQ(sounds.back(), "sounds/pass.mp3");
 }
 

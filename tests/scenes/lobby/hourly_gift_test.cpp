@@ -42,10 +42,18 @@ TEST_F(HourlyGift, IsOutOfReachUntilTheHourHasRunOutAndThenPulses) {
 
     ASSERT_TRUE(waitUntil([this] { return textOf("lblGift") == "COLLECT"; }, 620));
     EXPECT_EQ(find("btnGift")->opacity(), 255);
+    const auto expectScale = [&](Vec2 factor) {
+        EXPECT_NEAR(find("btnGift")->scale().x, factor.x * restingScale, 0.02f * restingScale);
+        EXPECT_NEAR(find("btnGift")->scale().y, factor.y * restingScale, 0.02f * restingScale);
+    };
     wait(0.2);
-    EXPECT_GT(find("btnGift")->scale().x, 1.3f * restingScale);
+    expectScale({1.5f, 1.5f});
+    wait(0.4);
+    expectScale({0.92f, 0.72f});
+    wait(0.2);
+    expectScale({1.12f, 1.27f});
 
-    wait(1.2);
+    wait(0.4);
     tap("lblGift");
     settle();
     EXPECT_EQ(eventCount("COLLECT_BUTTON_CLICK2_ENDED"), 1);
@@ -282,6 +290,21 @@ TEST(HourlyGiftAmount, GrowsWithTheLevel) {
         EXPECT_LE(amount, c.most * c.unit);
         EXPECT_EQ(keys::increasecoinextra.get(), amount);
     }
+}
+
+TEST(HourlyGiftStore, TheCountdownTicksEveryTenSecondsByTheTimeThatHasPassed) {
+    Harness game;
+    bonusTimer.start();
+    // 542 seconds left at the start, and 541 once the first tick has counted its second: a minute ends within the next
+    // ten seconds, but not within the next one.
+    game.clock.advance(3058);
+    store().setInt("time", 0);
+    game.startAsRegular();
+    EXPECT_EQ(game.textOf("lblGift"), " 10m");
+    game.wait(9);
+    EXPECT_EQ(game.textOf("lblGift"), " 10m");
+    game.wait(1.5);
+    EXPECT_EQ(game.textOf("lblGift"), " 9m");
 }
 
 }  // namespace

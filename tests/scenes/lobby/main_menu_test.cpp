@@ -77,7 +77,7 @@ TEST_F(MainMenu, AFingerThatTravelsIsNoTap) {
     settle();
     EXPECT_EQ(screenName(), "MainMenuScene");
 
-    drag(middle, middle + Vec2{-19.9, 19.9});
+    drag(middle, middle + Vec2{-20, 20});
     EXPECT_TRUE(waitFor("BetScene"));
 }
 
@@ -228,6 +228,17 @@ TEST(HintMode, IsDrawnOnceAndOnlyForAPlayerWhoHasNeverFinishedADeal) {
     game.start();
     EXPECT_EQ(settings().hintmode.get(), 0);
     EXPECT_FALSE(settings().showhint.get());
+}
+
+TEST(HintMode, OnlyADrawAboveFiftyGivesAutomaticHints) {
+    // The generator of the first seed draws exactly 50 for the hint mode, that of the second 51. Should earlier draws
+    // come to be added, such seeds are found again by trying seeds with the comparison moved by one.
+    const std::pair<std::uint32_t, int> cases[] = {{50, 2}, {79, 1}};
+    for (const auto& [seed, mode] : cases) {
+        Harness game({.seed = seed});
+        game.start();
+        EXPECT_EQ(settings().hintmode.get(), mode) << seed;
+    }
 }
 
 }  // namespace

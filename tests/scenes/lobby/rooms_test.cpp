@@ -71,6 +71,7 @@ TEST_F(Rooms, TooFewCoinsThenAVideoThenEntry) {
         EXPECT_EQ(askForCoins(), offer);
     }
     EXPECT_EQ(eventCount("WATCHAD_EARN_BUTTON_CLICK_CANCEL"), 3);
+    EXPECT_EQ(java.lastEvent("WATCHAD_EARN_BUTTON_CLICK_CANCEL"), "GAMEROOMS_EVENT WATCHAD_EARN_BUTTON_CLICK_CANCEL 5");
     EXPECT_EQ(videosShown(*this), 0);
 
     tap("ShowMessageView/btnOk");
