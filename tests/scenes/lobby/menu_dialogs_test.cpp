@@ -135,6 +135,7 @@ TEST_F(MenuDialogs, TheBackKeyClosesTheOfferBeforeItDeclinesThePopUpBeneath) {
 
     pressBack();
     EXPECT_FALSE(shows("LaunchMorvath"));
+    EXPECT_EQ(eventCount("MORVATH_GAME_CANCEL"), 1);
     EXPECT_EQ(java.lastEvent("MORVATH_GAME_CANCEL"), "MORVATH_GAME MORVATH_GAME_CANCEL 1");
     EXPECT_EQ(keys::morvath.get(), 0);
     EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), 0);
