@@ -307,5 +307,27 @@ TEST(HourlyGiftStore, TheCountdownTicksEveryTenSecondsByTheTimeThatHasPassed) {
     EXPECT_EQ(game.textOf("lblGift"), " 9m");
 }
 
+TEST(HourlyGiftLanguages, FitTheLongerTextsOfSomeLanguages) {
+    const struct {
+        const char* language;
+        float hintSize;
+        float titleScale;
+        float captionScale;
+    } cases[] = {{"en", 17, 1, 1}, {"de", 14, 1, 1}, {"pt", 15, 1, 1}, {"fr", 17, 0.8f, 0.9f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Harness game({.language = c.language});
+        setVideos(game, Videos::ready);
+        bonusTimer.forceTimeIsUp();
+        game.startAsRegular();
+        game.tap("btnGift");
+        game.settle();
+        EXPECT_EQ(game.find<Label>("lblDoubleHint")->fontSize(), c.hintSize);
+        EXPECT_FLOAT_EQ(game.findText(localize("DAILY_BONUS"))->scale().x, c.titleScale);
+        EXPECT_FLOAT_EQ(game.findText(localize("RV_COLLECT"))->scale().x, c.captionScale);
+        EXPECT_FLOAT_EQ(game.findText(localize("DOUBLE"))->scale().x, c.captionScale);
+    }
+}
+
 }  // namespace
 }  // namespace spades::test

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/picture_cache.h"
+#include "engine/text/label.h"
 #include "services/core/file_storage.h"
 #include "services/core/localization.h"
 #include "services/core/settings.h"
@@ -238,6 +239,26 @@ TEST(HintMode, OnlyADrawAboveFiftyGivesAutomaticHints) {
         Harness game({.seed = seed});
         game.start();
         EXPECT_EQ(settings().hintmode.get(), mode) << seed;
+    }
+}
+
+TEST(MainMenuCaptions, SetTheLogoAndThePlayNowCaptionInTheirSizes) {
+    const struct {
+        const char* language;
+        const char* logo;
+        float logoSize;
+        float playNowSize;
+    } cases[] = {{"fr", "Vadoz Iruzo", 80, 19}, {"pt", "Zivazer", 90, 22}, {"de", nullptr, 0, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Harness game({.language = c.language});
+        game.startAsRegular();
+        if (c.logo) {
+            EXPECT_EQ(dynamic_cast<const Label&>(*game.findText(c.logo)).fontSize(), c.logoSize);
+        } else {
+            EXPECT_TRUE(game.findPicture("spades_logo_1.png"));
+        }
+        EXPECT_EQ(dynamic_cast<const Label&>(*game.findText(localize("PLAY_NOW"))).fontSize(), c.playNowSize);
     }
 }
 
