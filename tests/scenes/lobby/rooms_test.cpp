@@ -136,7 +136,8 @@ TEST(RoomsLayout, PlacesTheListItsTilesAndTheBarAtEverySize) {
             expect(list, {.at = {60, 110}, .width = w - 120, .height = h - 160, .anchor = kBottomLeft}, "list");
             EXPECT_EQ(content.width, std::floor(12 * (tile.width + 2 * gap))) << size;
             for (const int i : {0, 1, 22, 23}) {
-                const float x = static_cast<float>(i / 2) * (tile.width + 2 * gap) + tile.width / 2;
+                const int column = i / 2;
+                const float x = static_cast<float>(column) * (tile.width + 2 * gap) + tile.width / 2;
                 const float y = i % 2 == 0 ? h - gap - tile.height / 2 : h - 2 * gap - 1.5f * tile.height;
                 EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().x, x, 0.05f) << size << i;
                 EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().y, y, 0.05f) << size << i;
@@ -146,9 +147,10 @@ TEST(RoomsLayout, PlacesTheListItsTilesAndTheBarAtEverySize) {
             expect(list, {.at = {0, 110}, .width = w, .height = h - 180, .anchor = kBottomLeft}, "list");
             EXPECT_EQ(content.height, std::floor(12 * (tile.height + 2 * gap))) << size;
             for (const int i : {0, 1, 22, 23}) {
+                const int row = i / 2;
                 const float x = i % 2 == 0 ? gap + tile.width / 2 : 2 * gap + 1.5f * tile.width;
                 const float y =
-                    content.height - 10 - tile.height / 2 - static_cast<float>(i / 2) * (tile.height + 2 * gap);
+                    content.height - 10 - tile.height / 2 - static_cast<float>(row) * (tile.height + 2 * gap);
                 EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().x, x, 0.05f) << size << i;
                 EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().y, y, 0.05f) << size << i;
             }
