@@ -92,7 +92,7 @@ TEST_F(Rooms, TheLastRoomCanBeReachedAfterATurn) {
     EXPECT_EQ(keys::selectedroom.get(), 23);
 }
 
-TEST(RoomsLayout, WorksOutTheGridAsTheWorkedExamplesDo) {
+TEST(RoomsLayout, SizesTheTilesAndTheListOfCommonScreens) {
     const struct {
         Size frame;
         Size tile;
