@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/render/image_file.h"
 #include "engine/render/picture_cache.h"
+#include "engine/scene/sprite.h"
 #include "services/core/file_storage.h"
 #include "support/game/harness.h"
+#include "support/game/placement.h"
+#include "support/game/reminders.h"
 #include "support/game/table_player.h"
 
 namespace spades::test {
@@ -38,7 +42,9 @@ TEST(StartUp, TheFrameDecidesDesignSizeResourcesAndContentScale) {
 
         game.rotate(false);
         EXPECT_EQ(visibleSize(), Size(c.design.height, c.design.width));
-        EXPECT_EQ(platform().files.searchPaths().front(), c.folder);
+        EXPECT_THAT(platform().files.searchPaths(),
+                    testing::ElementsAre(c.folder, "res/", "res/backgrounds/", "res/maca_kizi/", "res/maca/",
+                                         "res/new/", "res/new/v1/", "res/youwin/", "res/youlose/"));
         EXPECT_FLOAT_EQ(viewport().contentScale(), c.contentScale);
     }
 }
@@ -53,6 +59,44 @@ TEST(StartUp, AFileThatHoldsNoWholeMatchIsResetOnTheWayToTheMenu) {
         EXPECT_EQ(game.screenName(), "MainMenuScene") << text;
         EXPECT_EQ(savedGameFile::read(), "{}");
         EXPECT_EQ(game.eventCount("GAME_STARTED"), 0) << text;
+    }
+}
+
+TEST(StartUp, ResumesOnlyATextOfMoreThanAHundredBytesThatIsAnObjectWithTheEndMarker) {
+    // `{"endendend202":1` and `}`, padded with blanks to the length.
+    const auto document = [](std::size_t length, const std::string& members = R"("endendend202":1)") {
+        return "{" + members + std::string(length - members.size() - 2, ' ') + "}";
+    };
+    const struct {
+        std::string text;
+        bool resumed;
+    } cases[] = {
+        {document(100), false},
+        {document(101), true},
+        {document(101, R"("endendend202":"anything")"), true},
+        {document(101, R"("endendend202":1,"more":[])"), true},
+        {document(101, R"("endendend20":1)"), false},
+        {R"(["endendend202",1)" + std::string(83, ' ') + "]", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Harness game;
+        ASSERT_TRUE(savedGameFile::write(c.text));
+        game.startAsRegular();
+        // A document that holds no match sends the table back to the menu.
+        ASSERT_TRUE(game.waitFor("MainMenuScene"));
+        EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME"), c.resumed ? 1 : 0);
+        EXPECT_EQ(savedGameFile::read(), "{}");
+    }
+}
+
+TEST(StartUp, DrawsAtTheStoredFrameRate) {
+    const std::pair<std::optional<float>, float> cases[] = {{std::nullopt, 30}, {60, 60}, {45, 45}};
+    for (const auto& [stored, rate] : cases) {
+        Harness game;
+        if (stored) store().setFloat("animationInterval", *stored);
+        game.launch();
+        EXPECT_FLOAT_EQ(stage().frameInterval(), 1 / rate) << rate;
     }
 }
 
@@ -71,12 +115,28 @@ TEST(StartUp, TheBackgroundForgetsASavedMatchOnTheMenuButNotOnTheSplash) {
 }
 
 TEST(StartUp, TheReturnRemindersAreArmedAnewOnlyWhileWanted) {
-    for (const bool wanted : {true, false}) {
+    const auto concat = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const struct {
+        bool firstRun;
+        bool wanted;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {false, true, kReturnsArmed},
+        {false, false, kReturnsCancelled},
+        // The first main menu sets the gift's reminder and the return reminders once more.
+        {true, true, concat(kReturnsArmed, kGiftAndReturnsArmed)},
+        {true, false, kReturnsCancelled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.firstRun ? "first run" : "regular") << (c.wanted ? ", wanted" : ""));
         Harness game;
-        store().setBool("notification", wanted);
-        game.startAsRegular();
-        EXPECT_EQ(game.java.calls("cancelLocalNotification").size(), 4);
-        EXPECT_EQ(game.java.calls("showLocalNotification").size(), wanted ? 4 : 0);
+        store().setBool("notification", c.wanted);
+        c.firstRun ? game.start() : game.startAsRegular();
+        EXPECT_EQ(reminderCalls(game.java), c.calls);
+        EXPECT_THAT(reminderTexts(game.java), testing::Each(std::string("Your daily reward is ready. COME and PLAY!")));
     }
 }
 
@@ -134,6 +194,29 @@ TEST(StartUp, WhileTheLogoShowsTheLargestPicturesOfTheNextScreenAreDecoded) {
             EXPECT_FALSE(isDecodedAhead(file("backgrounds/redbg.jpg")));
         }
         game.kill();
+    }
+}
+
+TEST(StartUp, TheSplashShowsTheLogoOfItsOrientationForHalfASecond) {
+    const std::pair<Size, const char*> cases[] = {{kPortrait, "backgrounds/logo_vert.png"},
+                                                  {kLandscape, "backgrounds/logo_hori.png"}};
+    for (const auto& [frameSize, picture] : cases) {
+        SCOPED_TRACE(picture);
+        Harness game({.frameSize = frameSize});
+        game.launch();
+        const auto [w, h] = visibleSize();
+        const auto* logo = game.find<Sprite>("logo");
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->pictureName(), file(picture));
+        expectDrawnAt(logo, {{w / 2, h / 2}, w / 2}, "logo");
+
+        // A turn keeps the logo of the start.
+        game.rotate(false);
+        EXPECT_EQ(logo->pictureName(), file(picture));
+        game.wait(0.4);
+        EXPECT_EQ(game.screenName(), "SplashScene");
+        game.wait(0.2);
+        EXPECT_NE(game.screenName(), "SplashScene");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/picture_cache.h"
+#include "engine/text/label.h"
 #include "services/core/file_storage.h"
 #include "services/core/localization.h"
 #include "services/core/settings.h"
@@ -77,7 +78,7 @@ TEST_F(MainMenu, AFingerThatTravelsIsNoTap) {
     settle();
     EXPECT_EQ(screenName(), "MainMenuScene");
 
-    drag(middle, middle + Vec2{-19.9, 19.9});
+    drag(middle, middle + Vec2{-20, 20});
     EXPECT_TRUE(waitFor("BetScene"));
 }
 
@@ -228,6 +229,37 @@ TEST(HintMode, IsDrawnOnceAndOnlyForAPlayerWhoHasNeverFinishedADeal) {
     game.start();
     EXPECT_EQ(settings().hintmode.get(), 0);
     EXPECT_FALSE(settings().showhint.get());
+}
+
+TEST(HintMode, OnlyADrawAboveFiftyGivesAutomaticHints) {
+    // The generator of the first seed draws exactly 50 for the hint mode, that of the second 51. Should earlier draws
+    // come to be added, such seeds are found again by trying seeds with the comparison moved by one.
+    const std::pair<std::uint32_t, int> cases[] = {{50, 2}, {79, 1}};
+    for (const auto& [seed, mode] : cases) {
+        Harness game({.seed = seed});
+        game.start();
+        EXPECT_EQ(settings().hintmode.get(), mode) << seed;
+    }
+}
+
+TEST(MainMenuCaptions, SetTheLogoAndThePlayNowCaptionInTheirSizes) {
+    const struct {
+        const char* language;
+        const char* logo;
+        float logoSize;
+        float playNowSize;
+    } cases[] = {{"fr", "Vadoz Iruzo", 80, 19}, {"pt", "Zivazer", 90, 22}, {"de", nullptr, 0, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Harness game({.language = c.language});
+        game.startAsRegular();
+        if (c.logo) {
+            EXPECT_EQ(dynamic_cast<const Label&>(*game.findText(c.logo)).fontSize(), c.logoSize);
+        } else {
+            EXPECT_TRUE(game.findPicture("spades_logo_1.png"));
+        }
+        EXPECT_EQ(dynamic_cast<const Label&>(*game.findText(localize("PLAY_NOW"))).fontSize(), c.playNowSize);
+    }
 }
 
 }  // namespace

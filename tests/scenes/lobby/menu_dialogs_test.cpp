@@ -44,6 +44,7 @@ TEST_F(MenuDialogs, ConsentIsAskedAgainOnlyOfAWinnerWhoDeclinedADayAgo) {
         EXPECT_EQ(shows(kConsentName), c.asked) << c.answer << " " << c.won << " " << c.secondsAgo;
     }
     EXPECT_EQ(eventCount("PRIVACY_POLICY_ASKED2"), 1);
+    EXPECT_EQ(java.lastEvent("PRIVACY_POLICY_ASKED2"), "PRIVACY_POLICY PRIVACY_POLICY_ASKED2 3");
 }
 
 TEST_F(MenuDialogs, ThePolicyCanBeReadBeforeAccepting) {
@@ -135,6 +136,7 @@ TEST_F(MenuDialogs, TheBackKeyClosesTheOfferBeforeItDeclinesThePopUpBeneath) {
     pressBack();
     EXPECT_FALSE(shows("LaunchMorvath"));
     EXPECT_EQ(eventCount("MORVATH_GAME_CANCEL"), 1);
+    EXPECT_EQ(java.lastEvent("MORVATH_GAME_CANCEL"), "MORVATH_GAME MORVATH_GAME_CANCEL 1");
     EXPECT_EQ(keys::morvath.get(), 0);
     EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), 0);
 
@@ -151,6 +153,7 @@ TEST_F(MenuDialogs, TheOfferOpensTheSisterGameAndCountsEvenWhereItMayNotShow) {
     EXPECT_EQ(java.lastEvent("MORVATH_GAME_SHOW"), "MORVATH_GAME MORVATH_GAME_SHOW 2");
     tap("LaunchMorvath/picture");
     EXPECT_EQ(java.calls("launchMorvathGameNow").size(), 1);
+    EXPECT_EQ(java.lastEvent("MORVATH_GAME_OPEN"), "MORVATH_GAME MORVATH_GAME_OPEN 1");
     EXPECT_EQ(keys::morvath.get(), 1);
     EXPECT_FALSE(shows("LaunchMorvath"));
 

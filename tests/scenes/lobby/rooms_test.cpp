@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/scroll_view.h"
+#include "services/core/localization.h"
 #include "services/core/money_format.h"
 #include "services/core/settings.h"
+#include "support/game/placement.h"
 #include "support/game/videos.h"
 #include "views/coins_short_box.h"
 
@@ -65,6 +71,7 @@ TEST_F(Rooms, TooFewCoinsThenAVideoThenEntry) {
         EXPECT_EQ(askForCoins(), offer);
     }
     EXPECT_EQ(eventCount("WATCHAD_EARN_BUTTON_CLICK_CANCEL"), 3);
+    EXPECT_EQ(java.lastEvent("WATCHAD_EARN_BUTTON_CLICK_CANCEL"), "GAMEROOMS_EVENT WATCHAD_EARN_BUTTON_CLICK_CANCEL 5");
     EXPECT_EQ(videosShown(*this), 0);
 
     tap("ShowMessageView/btnOk");
@@ -83,6 +90,110 @@ TEST_F(Rooms, TheLastRoomCanBeReachedAfterATurn) {
     tap("tile23");
     ASSERT_TRUE(waitFor("BetScene"));
     EXPECT_EQ(keys::selectedroom.get(), 23);
+}
+
+TEST(RoomsLayout, SizesTheTilesAndTheListOfCommonScreens) {
+    const struct {
+        Size frame;
+        Size tile;
+        int contentLength;
+    } cases[] = {
+        {{540, 960}, {250, 166}, 2312},
+        {{960, 540}, Size{250, 166} * (180 / 166.0f), 3413},
+        {{720, 960}, {310, 205.84f}, 3270},
+    };
+    for (const auto& c : cases) {
+        Harness game({.frameSize = c.frame});
+        game.startOn("GameRoomsScene");
+        const auto* list = game.find<ScrollView>("scrollView");
+        const float length = c.frame.isLandscape() ? list->content().size().width : list->content().size().height;
+        EXPECT_EQ(length, c.contentLength) << c.frame.width;
+        const Size tile = Harness::screenBounds(*game.find("tile0")).size;
+        EXPECT_NEAR(tile.width, c.tile.width, 0.05f) << c.frame.width;
+        EXPECT_NEAR(tile.height, c.tile.height, 0.05f) << c.frame.width;
+    }
+}
+
+TEST(RoomsLayout, PlacesTheListItsTilesAndTheBarAtEverySize) {
+    for (const Size frameSize : kLayoutFrames) {
+        Harness game({.frameSize = frameSize});
+        game.startOn("GameRoomsScene");
+        const auto [w, h] = visibleSize();
+        const bool landscape = w > h;
+        const std::string size = testing::PrintToString(w) + " x " + testing::PrintToString(h) + ": ";
+        const auto expect = [&](const Node* node, const Spot& spot, const std::string& what) {
+            expectDrawnAt(node, spot, size + what);
+        };
+
+        // A tile grows with the shorter side beyond 600 points, and in landscape by 180 / 166 besides.
+        const float shorter = std::min(w, h);
+        const float tileWidth = (250 + std::max(0.0f, shorter - 600) / 2) * (landscape ? 180 / 166.0f : 1);
+        const Size tile{tileWidth, 0.664f * tileWidth};
+        const auto* list = game.find<ScrollView>("scrollView");
+        const Size content = list->content().size();
+        if (landscape) {
+            const float gap = (h - 160 - 2 * tile.height) / 3;
+            expect(list, {.at = {60, 110}, .width = w - 120, .height = h - 160, .anchor = kBottomLeft}, "list");
+            EXPECT_EQ(content.width, std::floor(12 * (tile.width + 2 * gap))) << size;
+            for (const int i : {0, 1, 22, 23}) {
+                const int column = i / 2;
+                const float x = static_cast<float>(column) * (tile.width + 2 * gap) + tile.width / 2;
+                const float y = i % 2 == 0 ? h - gap - tile.height / 2 : h - 2 * gap - 1.5f * tile.height;
+                EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().x, x, 0.05f) << size << i;
+                EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().y, y, 0.05f) << size << i;
+            }
+        } else {
+            const float gap = (w - 2 * tile.width) / 3;
+            expect(list, {.at = {0, 110}, .width = w, .height = h - 180, .anchor = kBottomLeft}, "list");
+            EXPECT_EQ(content.height, std::floor(12 * (tile.height + 2 * gap))) << size;
+            for (const int i : {0, 1, 22, 23}) {
+                const int row = i / 2;
+                const float x = i % 2 == 0 ? gap + tile.width / 2 : 2 * gap + 1.5f * tile.width;
+                const float y =
+                    content.height - 10 - tile.height / 2 - static_cast<float>(row) * (tile.height + 2 * gap);
+                EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().x, x, 0.05f) << size << i;
+                EXPECT_NEAR(game.find("tile" + std::to_string(i))->position().y, y, 0.05f) << size << i;
+            }
+        }
+        EXPECT_NEAR(Harness::screenBounds(*game.find("tile0")).size.width, tile.width, 0.05f) << size;
+        EXPECT_NEAR(Harness::screenBounds(*game.find("tile0")).size.height, tile.height, 0.05f) << size;
+
+        EXPECT_EQ(game.shows("rightArrow"), landscape) << size;
+        EXPECT_EQ(game.shows("leftArrow"), landscape) << size;
+        if (landscape) {
+            expect(game.find("rightArrow"), {{w - 30, 110 + (h - 160) / 2}, 40, 196.8f}, "right arrow");
+            expect(game.find("leftArrow"), {{30, 110 + (h - 160) / 2}, 40, 196.8f}, "left arrow");
+        }
+        expect(game.findText(localize("SELECT_TABLE")),
+               {.at = {w / 2, h - (landscape ? 10 : 30)}, .anchor = kTopMiddle}, "title");
+        expect(game.find("btnClose"), {{w - 37.5f, h - 37.5f}, 65, 65}, "close button");
+        expect(game.find("bottomPanel"), {.at = {-20, -20}, .width = w + 40, .height = 130, .anchor = kBottomLeft},
+               "bottom panel");
+        const float profileX = w - (landscape ? 145.8f : 135.8f);
+        expect(game.find("btnProfile"), {{profileX, 56}, 60, 60}, "profile button");
+        expect(game.find("btnSettings"), {{w - 57.6f, 56}, 60, 60}, "options button");
+        expect(game.findText(localize("MM_PROFILE_SMALL")), {.at = {profileX - 2, 1}, .anchor = kBottomMiddle},
+               "profile caption");
+        expect(game.findText(localize("MM_SETTINGS_SMALL")), {.at = {w - 57.6f, 1}, .anchor = kBottomMiddle},
+               "options caption");
+    }
+}
+
+TEST(RoomsLayout, ALockedTileShowsItsLockAndLevelAboveTheStrip) {
+    Harness game;
+    game.startOn("GameRoomsScene", 1);
+    const Node& tile = *game.find("tile5");
+    const auto [w, h] = tile.size();
+    const float side = 0.6f * (0.75f * h + 10);
+    const float lockY = 0.25f * h + 5 + side / 2;
+    const Node& lock = *game.find("tile5/lockImage");
+    EXPECT_NEAR(lock.position().x, w / 2, 0.01f);
+    EXPECT_NEAR(lock.position().y, lockY, 0.01f);
+    EXPECT_NEAR(lock.scaledSize().width, side, 0.01f);
+    EXPECT_NEAR(lock.scaledSize().height, side, 0.01f);
+    EXPECT_NEAR(game.find("tile5/lockLabel")->position().y, lockY + side / 2 + 15, 0.01f);
+    EXPECT_EQ(game.textOf("tile5/range"), "100 - 800");
+    EXPECT_EQ(game.textOf("tile23/range"), "500K - 2M");
 }
 
 }  // namespace

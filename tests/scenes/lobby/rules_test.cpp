@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
+#include "services/core/localization.h"
 #include "support/game/harness.h"
+#include "support/game/placement.h"
 
 namespace spades::test {
 namespace {
@@ -37,6 +43,47 @@ TEST(RulesScreen, OnlyTheCloseButtonAndTheBackKeyLeaveIt) {
     game.open("RulesScene");
     game.pressBack();
     EXPECT_TRUE(game.waitFor("MainMenuScene"));
+}
+
+TEST(RulesScreen, LaysItselfOutAtEverySize) {
+    for (const Size frameSize : kLayoutFrames) {
+        Harness game({.frameSize = frameSize});
+        game.startOn("RulesScene");
+        const auto [w, h] = visibleSize();
+        const bool landscape = w > h;
+        const std::string size = testing::PrintToString(w) + " x " + testing::PrintToString(h) + ": ";
+
+        expectDrawnAt(game.find("background"), {{w / 2, h / 2}, w, h}, size + "background");
+        expectDrawnAt(game.find("btnClose"), {{w - 43.2f, h - 48}, 70, 70}, size + "close button");
+        expectDrawnAt(game.findText(localize("RULES_TITLE")),
+                      {.at = {w / 2, h - (landscape ? 38 : 28)}, .anchor = kTopMiddle}, size + "title");
+        const auto* list = game.find<ScrollView>("scrollView");
+        expectDrawnAt(list, {.at = {0, 0}, .width = w, .height = h - 108, .anchor = kBottomLeft}, size + "list");
+
+        // Thirty points a line and ten to spare, but never less than the list.
+        const auto* text = game.find<Label>("rulesLabel");
+        const float lineWidth = landscape ? 0.9f * w : w - 20;
+        const float content = std::max(h - 108, static_cast<float>(text->lineCount() * 30 + 10));
+        EXPECT_EQ(list->content().size(), Size(w, content)) << size;
+        EXPECT_LE(Harness::screenBounds(*text).size.width, lineWidth) << size;
+        EXPECT_GT(Harness::screenBounds(*text).size.width, lineWidth - 100) << size;
+        EXPECT_EQ(text->position(), Vec2(landscape ? 0.05f * w : 10, content - 10)) << size;
+    }
+}
+
+TEST(RulesScreen, ShowsTheRulesOfTheDevicesLanguage) {
+    std::set<std::string> rules;
+    for (const char* language : {"en", "tr", "de"}) {
+        Harness game({.language = language});
+        game.startOn("RulesScene");
+        rules.insert(game.textOf("rulesLabel"));
+        EXPECT_EQ(game.textOf("rulesLabel"), Localization::getGameRules()) << language;
+        if (std::string_view(language) == "en") {
+            EXPECT_TRUE(game.findText("How To Play?"));
+        }
+    }
+    // Turkish has rules of its own; German reads the English ones.
+    EXPECT_EQ(rules.size(), 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <vector>
 
 namespace spades {
@@ -44,6 +46,42 @@ TEST(Stakes, WithEnoughCoinsEveryStepOfEveryRoomIsExact) {
         std::vector<int> expected;
         for (int stake = room.minBet; stake <= room.maxBet; stake += room.betStep) expected.push_back(stake);
         EXPECT_EQ(stakesOf(StakeRange(room, 1e7f)), expected);
+    }
+}
+
+TEST(RoomTable, HoldsTheTwentyFourRooms) {
+    const RoomInfo rooms[] = {
+        {1, 10, 50, 10},
+        {2, 20, 100, 10},
+        {3, 30, 200, 10},
+        {4, 50, 300, 50},
+        {5, 100, 500, 50},
+        {7, 100, 800, 100},
+        {9, 200, 1000, 100},
+        {11, 200, 2000, 100},
+        {13, 500, 3000, 500},
+        {15, 1000, 5000, 500},
+        {17, 2000, 10000, 1000},
+        {20, 5000, 20000, 1000},
+        {25, 10000, 30000, 1000},
+        {30, 20000, 40000, 2000},
+        {35, 30000, 50000, 2000},
+        {40, 40000, 60000, 5000},
+        {45, 50000, 75000, 5000},
+        {50, 100000, 200000, 10000},
+        {60, 200000, 300000, 10000},
+        {70, 300000, 400000, 10000},
+        {80, 400000, 500000, 10000},
+        {90, 500000, 800000, 50000},
+        {100, 500000, 1000000, 50000},
+        {101, 500000, 2000000, 100000},
+    };
+    ASSERT_EQ(std::size(roomTable), std::size(rooms));
+    for (std::size_t i = 0; i < std::size(rooms); ++i) {
+        const RoomInfo& room = roomTable[i];
+        EXPECT_EQ(std::tie(room.unlockLevel, room.minBet, room.maxBet, room.betStep),
+                  std::tie(rooms[i].unlockLevel, rooms[i].minBet, rooms[i].maxBet, rooms[i].betStep))
+            << "room index " << i;
     }
 }
 
