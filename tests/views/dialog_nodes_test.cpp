@@ -61,6 +61,14 @@ TEST_F(DialogNodes, ThePopUpIsEightTenthsOfANarrowScreenWideAndSixTenthsOfAWideO
              {.path = "button1", .at = {3 * width / 4, row}, .shown = {149.5f, 53.5f}, .picture = "green_button.png"},
              {.path = "link", .at = {width / 2, 30 + 53.5f + 53.5f + 20}, .anchor = {0.5f, 1}}});
         EXPECT_FLOAT_EQ(find("popUp/panel")->size().width, width);
+        // The box's picture reaches 5 beyond the panel on every side.
+        const Node* panel = find("popUp/panel");
+        const Node* backing = panel->children().front();
+        expectPicture(*backing, "popup_sm.png");
+        expectNear(backing->position(), {-3, -3}, "box picture");
+        expectNear(backing->anchor(), {0, 0}, "box picture's anchor");
+        expectNear({backing->scaledSize().width, backing->scaledSize().height}, {width + 10, panel->size().height + 10},
+                   "box picture's size");
         const Node* shade = find("popUp")->children().front();
         EXPECT_EQ(shade->opacity(), 190);
         EXPECT_EQ(shade->size(), visible);

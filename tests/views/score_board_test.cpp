@@ -62,7 +62,12 @@ TEST_F(ScoreBoard, ListsAPartnershipsHandsLatestFirst) {
     settings().bagsPenalty.set(false);
     show(kTwoHands);
     EXPECT_EQ(row(kBagsLine, 1), "_ _ - _ _ -");
+    EXPECT_EQ(row(kTotalBagsLine, 1), "_ _ - _ _ -");
+    EXPECT_EQ(row(kPenaltyLine, 1), "_ _ - _ _ -");
     EXPECT_EQ(row(kTotalLine, 1), "_ _ 281 _ _ -31");
+    keys::isSingleMode.set(1);
+    show(kTwoHands);
+    for (const ScoreLine line : {kBagsLine, kTotalBagsLine, kPenaltyLine}) EXPECT_EQ(row(line, 1), "- - - -") << line;
 }
 
 TEST_F(ScoreBoard, GivesEachSoloSeatAColumnUnderItsName) {
@@ -198,6 +203,21 @@ TEST_F(ScoreBoard, PutsEachPlayerAtTheHeadOfHisColumn) {
                   .fontSize = 12,
                   .text = kTwoHands.playerNames.at(seat)},
                  {.path = fmt::format("l{}{}-1", column + 1, int{kBidLine}), .at = {x, 25}}});
+        }
+        // Each seat's avatar in its frame: the player's own, and the bots' by their picture numbers.
+        constexpr std::array<const char*, 4> kAvatars{"1.jpg", "13.jpg", "12.png", "3.jpg"};
+        for (const int seat : kAllSeats) {
+            const std::string box = fmt::format("scoreLayer/layerBoxP{}", seat + 1);
+            EXPECT_TRUE(game_.find(box + "/pbx_sprite")) << seat;
+            std::vector<std::string> pictures;
+            for (engine::Node* part : game_.find(box)->subtree()) {
+                if (const auto* picture = dynamic_cast<const engine::Sprite*>(part)) {
+                    pictures.push_back(picture->pictureName().name);
+                }
+            }
+            EXPECT_THAT(pictures, testing::IsSupersetOf(
+                                      {kAvatars.at(seat), seat == kHumanSeat ? "frame_0.png" : "profile-icon_.png"}))
+                << seat;
         }
         for (int team = 0; team < 2 && !places.solo; ++team) {
             expectFacts(game_, "scoreLayer",
