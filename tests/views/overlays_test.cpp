@@ -26,23 +26,33 @@ struct Overlays : testing::Test, Harness, ShowMessageListener {
     }
     void TearDown() override { EXPECT_EQ(screenName(), "ProfileScene"); }
 
-    void ShowMessageOnOkClicked() override { choices.push_back(1); }
-    void ShowMessageOnCancelClicked() override { choices.push_back(0); }
+    void ShowMessageOnOkClicked() override { answered(1); }
+    void ShowMessageOnCancelClicked() override { answered(0); }
+    void answered(int choice) {
+        choices.push_back(choice);
+        boxesWhenTold.push_back(static_cast<int>(std::ranges::count_if(
+            screen().children(), [](const Node* child) { return child->name() == ShowMessage::kViewName; })));
+    }
     DialogNode::Callback record() {
         return [this](int choice) { choices.push_back(choice); };
     }
 
     std::vector<int> choices;
+    /// How many boxes were open when the listener was told.
+    std::vector<int> boxesWhenTold;
 };
 
 TEST_F(Overlays, TheConfirmBoxTellsItsListenerAndKeepsInputFromTheScreen) {
     for (const bool hasCancel : {true, true, true, false}) ShowMessage{this, "Sure?", hasCancel}.show(screen());
+    sounds.clear();
     tap("backButton");
     pressBack();
     pressBack();
     tap("btnOk");
     tap("btnCancelNo");
     EXPECT_THAT(choices, ElementsAre(1, 0, 1, 0));
+    EXPECT_THAT(boxesWhenTold, ElementsAre(4, 3, 2, 1));
+    EXPECT_THAT(sounds, ElementsAre("sounds/click.mp3", "sounds/click.mp3", "sounds/click.mp3", "sounds/click.mp3"));
     EXPECT_FALSE(find(ShowMessage::kViewName));
 }
 
@@ -60,7 +70,10 @@ TEST_F(Overlays, ARewardIsCreditedOnceUnlessItWasAlready) {
     video.reward();
     video.reward();
     EXPECT_EQ(textOf("lblGoldM"), "+400");
+    EXPECT_EQ(textOf("lblModalCoinText"), "Video Reward!");
+    sounds.clear();
     pressBack();
+    EXPECT_THAT(sounds, ElementsAre("sounds/gift_accept.mp3"));
     EXPECT_FALSE(find(RewardCoin::kViewName));
     EXPECT_EQ(settings().coin.get(), 1900);
 }
@@ -276,6 +289,61 @@ TEST_F(Overlays, ThePromotionOpensTheOtherGameOnlyFromItsPicture) {
     resize({1400, 540});
     tap(Vec2{5, 270});
     EXPECT_THAT(choices, ElementsAre(1, 0, 0));
+}
+
+TEST_F(Overlays, TheCoinRewardSaysWhereTheCoinsCameFromAVideoFirst) {
+    struct Case {
+        bool alreadyCredited;
+        bool isVideoReward;
+        const char* message;
+    };
+    constexpr Case kCases[] = {
+        {false, false, "Please Get Your Reward!"},
+        {true, false, "You Have Gained The Reward!"},
+        {false, true, "Video Reward!"},
+        {true, true, "Video Reward!"},
+    };
+    for (const auto& [alreadyCredited, isVideoReward, message] : kCases) {
+        RewardCoin{.amount = 5, .alreadyCredited = alreadyCredited, .isVideoReward = isVideoReward}.show(screen());
+        EXPECT_EQ(textOf("RewardCoinView/lblModalCoinText"), message) << alreadyCredited << isVideoReward;
+        screen().removeChild(RewardCoin::kViewName);
+    }
+}
+
+TEST_F(Overlays, ANewLevelsNumberIsSmallerTheMoreFiguresItHas) {
+    for (const auto& [level, size] : {std::pair{1, 70}, {9, 70}, {10, 60}, {99, 60}, {100, 50}, {1000, 50}}) {
+        RewardCoin{.isNewLevel = true, .level = level}.show(screen());
+        const auto* number = find<Label>("RewardCoinView/lblLevelM");
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->text(), std::to_string(level));
+        EXPECT_EQ(number->fontSize(), size) << level;
+        screen().removeChild(RewardCoin::kViewName);
+    }
+}
+
+TEST_F(Overlays, TheWaitingLayerClosesOnItsButtonOrTheBackKeyAndTellsNobody) {
+    for (const bool byButton : {true, false}) {
+        AdLoading::show(screen());
+        byButton ? tap("btnOk") : pressBack();
+        EXPECT_FALSE(find(AdLoading::kViewName));
+    }
+    EXPECT_THAT(choices, ElementsAre());
+}
+
+TEST_F(Overlays, TheSpinnerAndTheRaysTurnHalfATurnEveryTwoSeconds) {
+    const std::pair<const char*, std::function<void()>> turning[] = {
+        {"AdLoadingView/loading", [this] { AdLoading::show(screen()); }},
+        {"RewardCoinView/modalCoinBg", [this] { RewardCoin{}.show(screen()); }},
+    };
+    for (const auto& [path, show] : turning) {
+        show();
+        const float start = find(path)->rotation();
+        wait(1);
+        EXPECT_NEAR(find(path)->rotation() - start, 90, 1) << path;
+        wait(1);
+        EXPECT_NEAR(find(path)->rotation() - start, 180, 1) << path;
+        pressBack();
+    }
 }
 
 }  // namespace
