@@ -331,8 +331,12 @@ TEST_F(FirstStartStream, EveryScreenSendsAndKeepsWhatItShould) {
     go("btnExit", "MainMenuScene");
     EXPECT_THAT(heard(), ElementsAreArray(kMainMenuOpens));
 
+    // The menu keeps what its countdown shows when it is left: a second less at once, ten more at each tick.
+    const int timeOnArrival = stored("time");
+    wait(15);
     // The wheel, with the first spin free.
     go("btnWheel", "WheelScene");
+    EXPECT_THAT(stored("time"), testing::AnyOf(timeOnArrival - 11, timeOnArrival - 12));
     tap("btnSpin");
     ASSERT_TRUE(waitUntil([this] { return shows("RewardCoinView"); }, 13));
     EXPECT_EQ(coins(), books) << "a prize is paid once it is confirmed";
@@ -386,7 +390,10 @@ TEST_F(FirstStartStream, EveryScreenSendsAndKeepsWhatItShould) {
             kOptionsOpen + Stream{opened("Market Screen")} + kMainMenuOpens));
 
     // The profile, the options and the rules from the menu.
+    const int timeBeforeProfile = stored("time");
+    wait(15);
     go("btnProfile", "ProfileScene");
+    EXPECT_THAT(stored("time"), testing::AnyOf(timeBeforeProfile - 11, timeBeforeProfile - 12));
     EXPECT_EQ(stored("profileScreen"), 1);
     go("backButton", "MainMenuScene");
     go("btnSettings", "SettingsScene");
