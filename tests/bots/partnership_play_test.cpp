@@ -218,6 +218,7 @@ TEST_F(PartnershipPlayTest, ThirdHandOverItsPartner) {
         {"where the other side plays its winner", {.hand = "H3 HA", .table = "H9 H4", .next = "H8", .seat = 0}, "HA"},
         {"an honour that shuts something out", {.hand = "H3 H9 HK", .table = "H6 H4", .seat = 0}, "HK", {kLow}},
         {"or the cheapest card that does", {.hand = "H3 H9 HK", .table = "H6 H4", .seat = 0}, "H9", {kHigh}},
+        {"the ten is no honour to raise with", {.hand = "H3 H10 HK", .table = "H6 H4", .seat = 0}, "HK", {kLow}},
         {"but not one that shuts out nothing", {.hand = "H3 H7", .table = "H6 H4", .seat = 0}, "H3", {kHigh}},
         {"a jack is cheap enough", {.hand = "H3 HJ", .table = "H6 H4", .seat = 0}, "HJ", {kHigh}},
         {"the queen from king and queen", {.hand = "H3 HQ HK", .table = "HJ H4", .seat = 0}, "HQ"},

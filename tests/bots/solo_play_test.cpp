@@ -42,6 +42,9 @@ TEST_F(SoloPlay, Follows) {
         {"a nil that has ducked gives way to one that is winning",
          {.hand = "H3 HA", .table = "H9 H4", .bids = {0, 3, 3, 0}},
          "H3"},
+        {"and wins once its own nil is lost",
+         {.hand = "H3 H8 HA", .table = "H4 H9", .next = "D2", .bids = kOwnNil, .tricks = {0, 1, 0, 0}},
+         "HA"},
         {"a nil that is yet to play hides it", {.hand = "H3 HA", .table = "H9 H4", .bids = {3, 3, 0, 0}}, "HA"},
         {"with its bid made it takes the trick",
          {.hand = "H3 HA", .table = "H4 H9", .bids = kPreviousNil, .tricks = {0, 3, 0, 0}},
@@ -50,6 +53,9 @@ TEST_F(SoloPlay, Follows) {
         {"but not a broken one",
          {.hand = "H3 HJ HA", .table = "H4 H9 H5", .bids = kPartnerNil, .tricks = {0, 5, 0, 1}},
          "HJ"},
+        {"and wins once its own nil is lost, fourth too",
+         {.hand = "H3 H8 HA", .table = "H4 H9 H5", .bids = kOwnNil, .tricks = {0, 1, 0, 0}},
+         "HA"},
     };
     expectPlays(kSolo, {kHigh}, cases);
 }

@@ -45,6 +45,28 @@ TEST_F(Driver, ANewMatchSeatsThreeBotsOfOneKindAndTheHumanLeads) {
     EXPECT_NEAR(kinds[enumPlayerType::ruleBased2], 250, 45);
 }
 
+TEST_F(Driver, ADrawOfTwentyFiveOrLessSeatsTheSecondStrategy) {
+    const std::pair<int, enumPlayerType> draws[] = {{1, enumPlayerType::ruleBased2},
+                                                    {25, enumPlayerType::ruleBased2},
+                                                    {26, enumPlayerType::ruleBased1},
+                                                    {100, enumPlayerType::ruleBased1}};
+    engine::Random& random = engine::platform().random;
+    for (const auto& [roll, kind] : draws) {
+        for (const bool solo : {false, true}) {
+            // The draw comes right after the new deck's shuffle.
+            std::uint32_t seed = 0;
+            do {
+                random.seed(++seed);
+                const Deck shuffled;
+            } while (random.between(1, 100) != roll);
+            random.seed(seed);
+            Spades driver;
+            driver.playTheGame(nullptr, solo);
+            EXPECT_EQ(driver.game->players[0]->playerType, solo ? enumPlayerType::ruleBasedSingle : kind) << roll;
+        }
+    }
+}
+
 TEST_F(Driver, HintsAreLegalAndChangeNeitherTheMatchNorTheStore) {
     // A single made nil then wins the shadow's match.
     settings().nilpoint.set(200);
@@ -83,6 +105,12 @@ TEST_F(Driver, TheCardHintTakesTheHumansOwnCardsToBeOut) {
     const BotMatch lead(enumPlayerType::ruleBased1, {.hand = "D5 D9 C5", .seat = kHumanSeat, .bids = {3, 3, 3, kNil}});
     EXPECT_TRUE(Spades::GiveCardHint(lead.game).value().equals(cardOf("D5")));
     EXPECT_EQ(textOf(lead.seats[kHumanSeat]->performAction({}, {})), "C5") << "a bot knows where its nine is";
+
+    // Its own nine lies above the lead, not between the lead and itself: it shuts nothing out.
+    const BotMatch third(enumPlayerType::ruleBased1,
+                         {.hand = "H3 H9", .table = "H6 H4", .played = "H7 H8", .next = "HK", .seat = kHumanSeat});
+    arrangeRolls({kHigh, kHigh});
+    EXPECT_TRUE(Spades::GiveCardHint(third.game).value().equals(cardOf("H3")));
 }
 
 TEST_F(Driver, TheBidHintLeavesRoomForThePartnersBid) {

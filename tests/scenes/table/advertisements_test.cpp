@@ -44,7 +44,7 @@ bool isSavedInBackground(Harness& game) {
 }
 
 TEST(PaidLook, TheFirstIsFreeAndTheFirstPaidOneIsExplained) {
-    WithVideos game;
+    WithVideos game({{"increasecoinextra", 7}});
     game.spendFreeLook();
     EXPECT_EQ(game.java.lastEvent("SHOWPLAYEDCARDS_FREE"), "GAME_EVENT SHOWPLAYEDCARDS_FREE 1");
     EXPECT_FALSE(game.shows("playedCardsButton"));
@@ -73,6 +73,27 @@ TEST(PaidLook, TheFirstIsFreeAndTheFirstPaidOneIsExplained) {
     game.pressBack();
     game.restart();
     EXPECT_TRUE(game.shows("watchVideoButton")) << "a restart brings no new free look";
+}
+
+TEST(PaidLook, TheFreeOneNeedsNoVideo) {
+    Seated game;
+    setVideos(game, Videos::none);
+    ASSERT_TRUE(game.player.playUntil([&] { return game.shows("playedCardsButton"); }));
+    game.tap("playedCardsButton");
+    EXPECT_TRUE(game.shows(kReview));
+    EXPECT_EQ(game.eventCount("SHOWPLAYEDCARDS_FREE"), 1);
+}
+
+TEST(PaidLook, IsGrantedOnlyWhileNoCoinsHaveTakenTheLooksPlace) {
+    WithVideos game({{"PLAYEDCARDS_WATCHED_BEFORE", 0}});
+    game.spendFreeLook();
+    game.tap("watchVideoButton");
+    // Coins that came meanwhile have replaced the marker of a look.
+    keys::increasecoin.set(50);
+    game.runVideo(true);
+    game.wait(1);
+    EXPECT_FALSE(game.shows(kReview));
+    EXPECT_EQ(game.eventCount("WATCHAD_SHOWPLAYEDCARDS_COMPLETED"), 0);
 }
 
 TEST(PaidLook, IsKeptForTheNextTurnIfThePlayerHasPlayedMeanwhile) {
@@ -270,7 +291,9 @@ TEST(DealAgain, NoBidIsTakenBetweenTheRewardAndTheNewCards) {
     WithVideos game;
     ASSERT_TRUE(game.player.playUntil(Prompt::bid));
     const std::string dealt = game.hand();
+    const int passes = game.soundCount("pass.mp3");
     game.tap("dealAgainButton");
+    EXPECT_EQ(game.soundCount("pass.mp3"), passes + 1);
     for (const auto& report : {+[] { native::rewardedOnReward(1); }, +[] { native::rewardedOnDismiss(""); }}) {
         report();
         game.step();

@@ -96,6 +96,7 @@ TEST(BidPanel, DimsWhatThePairCannotReachAndHidesANilThatIsOff) {
             ASSERT_TRUE(key && caption);
             EXPECT_EQ(key->isVisible(), caption->isVisible()) << bid;
             EXPECT_EQ(key->opacity(), caption->opacity()) << bid;
+            EXPECT_NEAR(caption->position().y, key->position().y + key->scaledSize().height / 2 + 5, 0.01) << bid;
             if (!key->isVisible()) {
                 shown += ' ';
             } else {

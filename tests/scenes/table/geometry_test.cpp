@@ -47,6 +47,11 @@ TEST(TableGeometry, MeasuresTheBidArea) {
 
     const PassCardsLocations tight = kUpright.findPassCardsLocations();
     EXPECT_FLOAT_EQ(tight.bottom + tight.cellHeight, 786 - 20);
+    EXPECT_FLOAT_EQ(tight.left, 94.5);
+    EXPECT_FLOAT_EQ(kWide.findPassCardsLocations().left, 310);
+    // At 1030 high the boxes leave 299.75 between them, short of the 173.5 + 130 that a roomy area needs.
+    const PassCardsLocations almost = TableGeometry{{540, 1030}}.findPassCardsLocations();
+    EXPECT_FLOAT_EQ(almost.bottom + almost.cellHeight, 1030 - 170 - 4 - 20);
     const TableGeometry tall{{540, 1170}};
     const PassCardsLocations roomy = tall.findPassCardsLocations();
     const float gapMiddle = (tall.box(kHumanSeat).top() + tall.box(kTopSeat).bottom()) / 2;
@@ -61,6 +66,7 @@ TEST(TableGeometry, BidButtonsStandInFourColumnsOrFive) {
     EXPECT_THAT(bidButtonArea(kWide, 5).origin, IsAt(603, 326));
     EXPECT_THAT(bidButtonArea(kWide, kNil).origin, IsAt(521.5, 164));
     EXPECT_EQ(bidButtonArea(kWide, kNil).size, (engine::Size{165, 75}));
+    EXPECT_EQ(bidButtonArea(kUpright, kNil).size, (engine::Size{241, 75}));
 }
 
 TEST(Fan, IsDealtInTwoRowsOrOne) {
@@ -83,6 +89,8 @@ TEST(Fan, IsDealtInTwoRowsOrOne) {
     EXPECT_THAT(one[0].position, IsAt(200.6, -32));
     EXPECT_FLOAT_EQ(findWith(13, kWide, 1, true), 770);
     EXPECT_FLOAT_EQ(findWith(7, kUpright, 1, true), 432);
+    // Half-size cards fit without squeezing; the upright one reaches as far as its neighbour.
+    EXPECT_NEAR(findWith(7, kUpright, 2, true), 474.148, 0.01);
 }
 
 TEST(Fan, ClosesEachRowByItselfWhateverThePicturesSize) {
@@ -94,6 +102,10 @@ TEST(Fan, ClosesEachRowByItselfWhateverThePicturesSize) {
     EXPECT_FLOAT_EQ(spots[2].rotation, 352.5f);
     EXPECT_FLOAT_EQ(spots[2].position.y, 50);
     EXPECT_TRUE(closedFan(kWide, {}, {}).empty());
+    // The arc of a closed row keeps the size of the full row: 4 x 7 / 4 for three cards of the upper row.
+    const std::vector<FanSpot> three = closedFan(kUpright, {}, {0, 1, 2});
+    EXPECT_FLOAT_EQ(three[1].position.y - three[0].position.y, 7);
+    EXPECT_FLOAT_EQ(three[2].position.y, three[0].position.y);
 
     EXPECT_THAT(dealtFan(kWide, {{352, 528}, 0.5f})[0].position, IsAt(200.6, -32));
 }

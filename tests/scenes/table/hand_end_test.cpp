@@ -68,7 +68,8 @@ TEST(MatchEnd, LeavesTheResultForTheNextScreen) {
                      {"first_game_ended", 0},
                      {"bid", 30},
                      {"LastTournament", 2},
-                     {"PRIVACY_POLICY_ACCEPTED", 0}});
+                     {"PRIVACY_POLICY_ACCEPTED", 0},
+                     {"playerXExperince", 100}});
         TablePlayer player(game, {.bid = won ? 2 : 13});
         ASSERT_TRUE(player.playHand() && player.act());
         // A first hand that leaves no doubt who wins.
@@ -81,7 +82,8 @@ TEST(MatchEnd, LeavesTheResultForTheNextScreen) {
 
         EXPECT_EQ(game.screenName(), won ? "WinScene" : "LoseScene");
         EXPECT_EQ(keys::reward.get(), 120);
-        EXPECT_EQ(keys::experience.get(), settings().playerXExperince.get());
+        EXPECT_GT(keys::experience.get(), 0);
+        EXPECT_EQ(keys::experience.get(), settings().playerXExperince.get() - 100) << "only what this match gave";
         EXPECT_EQ(keys::NumberOfTournamentPlayed.get(), 1);
         EXPECT_EQ(keys::LastTournament.get(), won ? 1 : 2);
         EXPECT_EQ(keys::LastMOneTournament.get(), 2);
@@ -112,13 +114,40 @@ int interstitialsShown(const Seated& game) {
 }
 
 TEST(Intermission, ShowsTheFirstInterstitialAndSkipsTheNextBreak) {
-    Seated game;
+    Seated game({{"losing_score", 2000}});
     game.java.answer("isInterstitialAdAvailable", true);
+    game.java.answer("getLocale", std::string("IN"));
     ASSERT_TRUE(game.player.playHand());
     EXPECT_EQ(interstitialsShown(game), 1);
+    EXPECT_FALSE(game.shows("LaunchMorvath")) << "no promotion beside an interstitial";
     native::interstitialOnDismiss("");
     ASSERT_TRUE(game.player.playHand());
     EXPECT_EQ(interstitialsShown(game), 1);
+    EXPECT_FALSE(game.shows("LaunchMorvath"));
+    // The break after the skipped one offers again: an interstitial on a draw of 75 or less, else the promotion.
+    ASSERT_TRUE(game.player.playHand());
+    EXPECT_NE(interstitialsShown(game) == 2, game.shows("LaunchMorvath"));
+}
+
+TEST(Intermission, AConsentPopUpMadeAnewForANewScreenLeavesTheInterstitialToTheDraw) {
+    for (const bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated" : "as made");
+        Seated game({{"PRIVACY_POLICY_ACCEPTED", -1}});
+        game.java.answer("isInterstitialAdAvailable", true);
+        ASSERT_TRUE(game.player.playUntil(Prompt::consent));
+        if (rotated) game.rotate();
+        ASSERT_TRUE(game.shows("privacyPolicyPopup"));
+        // A draw that only a forced interstitial survives.
+        engine::Random& random = engine::platform().random;
+        std::uint32_t seed = 0;
+        do {
+            random.seed(++seed);
+        } while (random.between(0, 100) <= 75);
+        random.seed(seed);
+        game.tap("privacyPolicyPopup/button1");
+        EXPECT_EQ(keys::PRIVACY_POLICY_ACCEPTED.get(), 1);
+        EXPECT_EQ(interstitialsShown(game), rotated ? 0 : 1);
+    }
 }
 
 TEST(Intermission, NeverAsksForConsentAfterTheFirstHand) {

@@ -18,8 +18,13 @@ TEST(Hints, TheButtonsMarkWhatTheModelSuggests) {
         game.settle();
         game.tap("hintButton");
         const auto hand = game.player.hand();
-        const auto marked = std::ranges::find(hand, game.find("imghint")->position(), &CardNode::position);
+        const engine::Node* glow = game.find("imghint");
+        const auto marked = std::ranges::find(hand, glow->position(), &CardNode::position);
         ASSERT_NE(marked, hand.end());
+        const float side = (*marked)->scale().x;
+        EXPECT_NEAR(glow->scaledSize().width, (*marked)->size().width * side + 15, 0.01);
+        EXPECT_NEAR(glow->scaledSize().height, (*marked)->size().height * side + 15, 0.01);
+        EXPECT_FLOAT_EQ(glow->rotation(), (*marked)->rotation());
         EXPECT_TRUE(game.match().isLegal((*marked)->card(), kHumanSeat));
         game.player.play(**marked);
         EXPECT_FALSE(game.find("imghint") || game.shows("hintButton"));
@@ -43,6 +48,19 @@ TEST(Hints, ComeByThemselvesOnceAfterASpellWithoutTouches) {
         game.wait(30);
         EXPECT_EQ(game.eventCount(event), 1);
     }
+}
+
+TEST(Hints, AHintAlreadyGivenInATurnIsNotRepeatedByTheTimer) {
+    Seated game({{"hintmode", 3}});
+    ASSERT_TRUE(game.player.playUntil(Prompt::card));
+    game.settle();
+    game.tap("hintButton");
+    // Closing a layer arms the timer again.
+    game.tap("settingsButton");
+    game.tap("btnbackToGame");
+    game.wait(20);
+    EXPECT_EQ(game.eventCount("CARD_HINT_SHOWN_BUTTON"), 1);
+    EXPECT_EQ(game.eventCount("CARD_HINT_SHOWN_AUTO"), 0);
 }
 
 TEST(Hints, ComeSoonerForABeginner) {

@@ -36,6 +36,11 @@ TEST(TableSettings, EachControlStoresItsOption) {
     EXPECT_EQ(game.textOf("gameSpeedValueLabel"), "1x");
     EXPECT_EQ(settings().animationInterval.get(), 52);
     EXPECT_EQ(game.textOf("frameRateValueLabel"), "68%");
+    for (const auto& [step, framesPerSecond, shown] : {std::tuple{10, 50, "60%"}, std::tuple{15, 60, "100%"}}) {
+        slideTo(game, "animationIntervalSlider", static_cast<float>(step) / 15);
+        EXPECT_EQ(settings().animationInterval.get(), framesPerSecond);
+        EXPECT_EQ(game.textOf("frameRateValueLabel"), shown);
+    }
 
     // The new speed holds at once: at the slowest, a computer player's first card takes over a second.
     game.tap("btnbackToGame");
@@ -110,6 +115,13 @@ TEST(TableSettings, RowsStandOnTheBottomOfTheListWhateverItsHeight) {
             const auto* list = game.find<ScrollView>("scrollViewSettings");
             EXPECT_EQ(list->size().height < sample.rows, sample.scrolls);
             EXPECT_EQ(list->content().size().height, std::max(sample.rows, list->size().height));
+
+            // The frame-rate bar is made as wide as the list less 100 and 18 high; a rotation gives it 20, and 200 less
+            // when wide.
+            const Size bar = game.find("animationIntervalSlider")->scaledSize();
+            const float margin = rotated && visibleSize().isLandscape() ? 200 : 100;
+            EXPECT_NEAR(bar.width, list->size().width - margin, 0.01);
+            EXPECT_NEAR(bar.height, rotated ? 20 : 18, 0.01);
 
             const float bottom = Harness::screenBounds(list->content()).origin.y;
             const float hintRow = sample.hintMode % 2 == 1 ? 100 : 0;

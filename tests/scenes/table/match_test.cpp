@@ -334,12 +334,26 @@ TEST(ScoreTable, LiesOverTheTrickWithItsButtonAtTheFoot) {
         EXPECT_NEAR(middle.y, 0.07 * 960, 0.01);
         EXPECT_NEAR(game.find("lblContinue")->position().y, 0.07 * 960, 0.01);
     };
+    const int clicks = game.soundCount("click.mp3");
     game.tap("scoreButton");
+    EXPECT_EQ(game.soundCount("click.mp3"), clicks + 1);
     expectFrame("BT_SCORE", 45, "GB_CANCEL");
     game.tap("btnContinue");
     game.step();
     ASSERT_TRUE(game.player.playHand());
     expectFrame("MM_END_OF_ROUND", 26, "GB_CONTINUE");
+}
+
+TEST(ScoreTable, SetsItsRoundIconHigherUpAfterARotation) {
+    Seated game;
+    game.tap("scoreButton");
+    EXPECT_EQ(game.find("imgRound")->position(), (engine::Vec2{0.125f * 540, 0.81f * 960}));
+    for (const engine::Size screen : {kLandscape, kPortrait}) {
+        game.rotate();
+        ASSERT_EQ(engine::visibleSize(), screen);
+        EXPECT_NEAR(game.find("imgRound")->position().x, 0.08 * screen.width, 0.01);
+        EXPECT_NEAR(game.find("imgRound")->position().y, 0.79 * screen.height, 0.01);
+    }
 }
 
 TEST(ScoreTable, DealsOneHandHoweverFastItIsTapped) {
