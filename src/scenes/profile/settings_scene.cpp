@@ -17,10 +17,8 @@ constexpr const char* kCategory = "SETTINGSSCENE_EVENT";
 constexpr float kLandscapeRise = 210;
 constexpr float kTrumpButtonDepth = 1195;
 
-/// Only the first step's label is spelt with one S: the analytics have it so.
 void logStep(const std::string& step) {
-    const std::string action = "SETTINGSSCENE_" + step;
-    ThirdPartyManager::logEvent(kCategory, action, step == "INIT" ? "SETTINGSCENE_INIT" : action, 0);
+    ThirdPartyManager::logEvent(kCategory, "SETTINGSSCENE_" + step, "SETTINGSCENE_" + step, 0);
 }
 
 }  // namespace
