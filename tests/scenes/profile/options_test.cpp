@@ -141,6 +141,14 @@ TEST_F(Options, AnyStoredModeButSoloIsAPartnership) {
     EXPECT_TRUE(findText(localize("BT_DOUBLE")));
 }
 
+TEST_F(Options, AnyStoredSoundButZeroIsOn) {
+    store().setInt("sound", 2);
+    open("SettingsScene");
+    EXPECT_TRUE(isLit("OPT_SOUND"));
+    work("OPT_SOUND");
+    EXPECT_EQ(store().getInt("sound", -1), 0);
+}
+
 TEST_F(Options, WhizSwitchesNilOn) {
     work("OPT_NIL_BID");
     work("OPT_BIDDING_MODE2");

@@ -88,8 +88,11 @@ TEST_P(ProfileScreens, TheCarouselShrinksAndFadesItsAvatarsWithTheirDistanceFrom
 TEST_P(ProfileScreens, TheCarouselGlidesToItsChoiceInAFifthOfASecondUnderAFrameThatStaysOnTop) {
     const Vec2 middle = screenBounds(*find("carousel")).middle();
     drag(middle, middle + Vec2{-200, 0});
-    const std::string chosen = fmt::format("n{}", store().getInt("profile"));
-    ASSERT_NE(chosen, "n2");
+    const int avatar = store().getInt("profile");
+    const std::string chosen = fmt::format("n{}", avatar);
+    ASSERT_GT(avatar, 2);
+    ASSERT_LT(avatar, 21);
+    EXPECT_EQ(settings().profilePictureFile, fmt::format("{}.jpg", avatar + 1));
     const auto offMiddle = [&] { return std::abs(screenBounds(*find(chosen)).middle().x - 270); };
     EXPECT_GT(offMiddle(), 20);
     const double released = clock.monotonic();

@@ -141,14 +141,21 @@ TEST_F(Results, TheScoreBoardCoversTheButtonsUntilItIsClosed) {
     tap("btnScore");
     rotate();
     EXPECT_EQ(find("scoreLayer")->size(), kLandscape);
+    const float coins = settings().coin.get();
+    sounds.clear();
     tap("btnExit");
     tap("btnNewGame");
+    settle();
     ASSERT_EQ(screenName(), "WinScene");
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(settings().coin.get(), coins);
     tap("btnexitGameScore");
     EXPECT_FALSE(shows("scoreLayer"));
 
     tap("btnScore");
     pressBack();
+    settle();
+    EXPECT_EQ(screenName(), "WinScene");
     EXPECT_FALSE(shows("scoreLayer"));
     pressBack();
     EXPECT_TRUE(waitFor("MainMenuScene"));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "scenes/rewards/wheel_layout.h"
@@ -376,6 +377,21 @@ TEST_F(Wheel, DrawsItsSegmentsHubArrowAndButtonsToSize) {
         const Rect bounds = screenBounds(*find(button));
         EXPECT_NEAR(bounds.size.width, 0.7 * 486 - 20, 0.01) << button;
         EXPECT_NEAR(bounds.size.height, 70, 0.01) << button;
+    }
+}
+
+TEST_F(Wheel, LeavesForTheMainMenuWithAClickAndItsSheetUnloadedEitherWay) {
+    startWithAFreeSpin();
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        if (backKey) open("WheelScene");
+        ASSERT_TRUE(pictures().isSheetLoaded("wheel.plist"));
+        sounds.clear();
+        backKey ? pressBack() : tap("btnClose");
+        ASSERT_TRUE(waitFor("MainMenuScene"));
+        EXPECT_EQ(sounds.at(0), "sounds/click.mp3");
+        EXPECT_FALSE(pictures().isSheetLoaded("wheel.plist"));
+        EXPECT_TRUE(pictures().isSheetLoaded("main.plist"));
     }
 }
 
