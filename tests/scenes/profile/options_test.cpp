@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "services/core/localization.h"
 #include "services/core/settings.h"
+#include "services/core/timer_operations.h"
 #include "support/game/harness.h"
 #include "support/game/screen_sizes.h"
 #include "views/option_controls.h"
@@ -197,6 +199,15 @@ TEST_F(Options, TheNotificationSwitchCancelsAndArmsTheReminders) {
     java.forgetCalls();
     tap("NOTIFICATION");
     EXPECT_THAT(reminderCalls(), testing::Not(testing::Contains(testing::StartsWith("1@"))));
+
+    // A gift that falls due this very second arms no reminder of its own.
+    tap("NOTIFICATION");
+    bonusTimer.start();
+    clock.shiftWall(3600);
+    java.forgetCalls();
+    tap("NOTIFICATION");
+    EXPECT_THAT(reminderCalls(),
+                ElementsAre("-1", "-24", "24@86400", "-48", "48@172800", "-72", "72@259200", "-168", "168@604800"));
 }
 
 TEST_F(Options, TheLastRowCanBeUsedInLandscape) {
@@ -478,10 +489,12 @@ TEST_F(Options, EveryControlClicksOnceAndTheSoundSwitchAgainOnceTheSoundIsOn) {
     }
 
     // A slider clicks for the steps that it takes, and not at all while it stays on its step.
-    for (const auto& [slider, steps] : {std::pair{"gameSpeedSlider", 3}, {"animationIntervalSlider", 15}}) {
+    for (const auto& [slider, steps, shown] :
+         {std::tuple{"gameSpeedSlider", 3, "1x"}, {"animationIntervalSlider", 15, "100%"}}) {
         const bool right = steps == 15;
         sounds.clear();
         slideToEnd(slider, right);
+        EXPECT_TRUE(findText(shown)) << slider;
         EXPECT_FALSE(sounds.empty()) << slider;
         EXPECT_LE(std::ssize(sounds), steps) << slider;
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), click[0]), std::ssize(sounds)) << slider;

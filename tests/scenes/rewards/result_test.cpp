@@ -129,7 +129,9 @@ TEST_F(Results, ARematchNeverTakesMoreThanThePlayerHas) {
         if (shows("RewardCoinView")) pressBack();
         EXPECT_EQ(textOf("lblCoin"), moneyFormat::money(settings().coin.get()));
 
+        sounds.clear();
         tap("btnNewGame");
+        EXPECT_EQ(sounds, c.rematch ? std::vector<std::string>{"sounds/click.mp3"} : std::vector<std::string>{});
         settle();
         EXPECT_EQ(screenName() == "GameSceneTavrin", c.rematch);
         EXPECT_EQ(settings().coin.get(), c.left);

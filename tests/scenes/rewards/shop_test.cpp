@@ -401,5 +401,36 @@ TEST_F(Shop, TheBottomPanelGrowsToItsHeightUnderTheButtons) {
     EXPECT_EQ(find("tile1/caption")->color(), Color(30, 73, 4));
 }
 
+// The tile of frame 4 needs level 10; frame 3 costs 21,000.
+TEST_F(Shop, TabsAndTilesClickAndALockedTileBouncesItsLevel) {
+    startOnFrames(7, 30'000);
+    const std::vector<std::string> click{"sounds/click.mp3"};
+    for (const char* tab : {"cardFacesTab", "framesTab", "framesTab"}) {
+        sounds.clear();
+        tap(tab);
+        EXPECT_EQ(sounds, click) << tab;
+    }
+    sounds.clear();
+    tap("tile3");
+    EXPECT_EQ(sounds, click);
+    tap("ShowMessageView/btnCancelNo");
+
+    sounds.clear();
+    tap("tile4");
+    EXPECT_EQ(sounds, std::vector<std::string>{"sounds/error.mp3"});
+    const Node* level = find("tile4/lockLabel");
+    float widest = 0;
+    float flattest = 2;
+    for (int frame = 0; frame < 20; ++frame) {
+        widest = std::max(widest, level->scale().x);
+        flattest = std::min(flattest, level->scale().y);
+        step();
+    }
+    EXPECT_NEAR(widest, 1.25, 0.02);
+    EXPECT_NEAR(flattest, 0.72, 0.02);
+    wait(0.5);
+    EXPECT_EQ(level->scale(), Vec2(1, 1));
+}
+
 }  // namespace
 }  // namespace spades::test
