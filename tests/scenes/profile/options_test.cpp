@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "services/core/localization.h"
+#include "services/core/settings.h"
+#include "services/core/timer_operations.h"
 #include "support/game/harness.h"
 #include "support/game/screen_sizes.h"
 #include "views/option_controls.h"
@@ -140,6 +143,14 @@ TEST_F(Options, AnyStoredModeButSoloIsAPartnership) {
     EXPECT_TRUE(findText(localize("BT_DOUBLE")));
 }
 
+TEST_F(Options, AnyStoredSoundButZeroIsOn) {
+    store().setInt("sound", 2);
+    open("SettingsScene");
+    EXPECT_TRUE(isLit("OPT_SOUND"));
+    work("OPT_SOUND");
+    EXPECT_EQ(store().getInt("sound", -1), 0);
+}
+
 TEST_F(Options, WhizSwitchesNilOn) {
     work("OPT_NIL_BID");
     work("OPT_BIDDING_MODE2");
@@ -188,6 +199,15 @@ TEST_F(Options, TheNotificationSwitchCancelsAndArmsTheReminders) {
     java.forgetCalls();
     tap("NOTIFICATION");
     EXPECT_THAT(reminderCalls(), testing::Not(testing::Contains(testing::StartsWith("1@"))));
+
+    // A gift that falls due this very second arms no reminder of its own.
+    tap("NOTIFICATION");
+    bonusTimer.start();
+    clock.shiftWall(3600);
+    java.forgetCalls();
+    tap("NOTIFICATION");
+    EXPECT_THAT(reminderCalls(),
+                ElementsAre("-1", "-24", "24@86400", "-48", "48@172800", "-72", "72@259200", "-168", "168@604800"));
 }
 
 TEST_F(Options, TheLastRowCanBeUsedInLandscape) {
@@ -446,6 +466,96 @@ TEST_F(Options, ChoosingATrumpVariantClicksEvenWhenItIsTheStoredOne) {
         EXPECT_TRUE(isLit(fmt::format("mark{}", variant)));
         EXPECT_EQ(find<Sprite>("trumpPicture")->pictureName().name, fmt::format("trumps{}.png", variant));
     }
+}
+
+TEST_F(Options, EveryControlClicksOnceAndTheSoundSwitchAgainOnceTheSoundIsOn) {
+    const std::vector<std::string> click{"sounds/click.mp3"};
+    for (const char* control : {"NOTIFICATION", "BT_DOUBLE_SINGLE", "OPT_BIDDING_MODE2", "OPT_NIL_BID",
+                                "OPT_BLIND_NIL_BID1", "OPT_OVER_TRICK_POINTS1", "OPT_NIL_POINTS0", "OPT_BAGS_PENALTY",
+                                "OPT_DEFAULT_RULES", "OPTION_THROW", "OPT_HINT", "OPT_ANIMATIONS"}) {
+        scrollTo(control);
+        sounds.clear();
+        tap(control);
+        EXPECT_EQ(sounds, click) << control;
+    }
+
+    // Of the two clicks around the change, only the one made while the sound is on is heard.
+    for (const bool on : {false, true}) {
+        scrollTo("OPT_SOUND");
+        sounds.clear();
+        tap("OPT_SOUND");
+        EXPECT_EQ(isLit("OPT_SOUND"), on);
+        EXPECT_EQ(sounds, click) << (on ? "switched on" : "switched off");
+    }
+
+    // A slider clicks for the steps that it takes, and not at all while it stays on its step.
+    for (const auto& [slider, steps, shown] :
+         {std::tuple{"gameSpeedSlider", 3, "1x"}, {"animationIntervalSlider", 15, "100%"}}) {
+        const bool right = steps == 15;
+        sounds.clear();
+        slideToEnd(slider, right);
+        EXPECT_TRUE(findText(shown)) << slider;
+        EXPECT_FALSE(sounds.empty()) << slider;
+        EXPECT_LE(std::ssize(sounds), steps) << slider;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), click[0]), std::ssize(sounds)) << slider;
+
+        const Rect bounds = screenBounds(*find(slider));
+        const float end = right ? bounds.right() - 1 : bounds.left() + 1;
+        sounds.clear();
+        drag({end, bounds.middle().y}, {right ? visibleSize().width : 0, bounds.middle().y});
+        EXPECT_TRUE(sounds.empty()) << slider;
+    }
+}
+
+// The per cent rise by 6 a step up to 60, and by 8 above.
+TEST_F(Options, TheFrameRateReadsAsAShareOfTheWayFromThirtyToSixty) {
+    for (const auto& [rate, shown] : {std::pair{30.0f, "0%"},
+                                      {32.0f, "6%"},
+                                      {44.0f, "42%"},
+                                      {50.0f, "60%"},
+                                      {52.0f, "68%"},
+                                      {58.0f, "92%"},
+                                      {60.0f, "100%"}}) {
+        settings().animationInterval.set(rate);
+        open("SettingsScene");
+        EXPECT_TRUE(findText(shown)) << rate;
+    }
+}
+
+TEST_F(Options, ATouchOnTheTrumpBoxBetweenItsRowsReachesNothingBeneath) {
+    work("trumpButton");
+    const Node* box = find("trumpBox");
+    ASSERT_TRUE(box);
+    const Node* background = childrenWithPicture(*box, "combo_popup.png").at(0);
+    std::vector<const Node*> rows;
+    for (const Node* child : box->children()) {
+        const auto* picture = dynamic_cast<const Sprite*>(child);
+        const std::string name = picture ? picture->pictureName().name : "";
+        if (child != background && name != "combo_satir_ayrac.png") rows.push_back(child);
+    }
+    ASSERT_EQ(rows.size(), 18u);
+    const auto onARow = [&](Vec2 point) {
+        return std::ranges::any_of(rows, [&](const Node* row) { return screenBounds(*row).contains(point); });
+    };
+
+    int tried = 0;
+    for (const char* control : {"OPT_NIL_BID", "OPT_BLIND_NIL_BID0", "OPT_BLIND_NIL_BID1", "OPT_BLIND_NIL_BID2",
+                                "OPT_OVER_TRICK_POINTS0", "OPT_OVER_TRICK_POINTS1", "OPT_OVER_TRICK_POINTS2"}) {
+        const Rect bounds = screenBounds(*find(control));
+        for (float y = bounds.bottom() + 2; y < bounds.top() - 2; y += 4) {
+            const Vec2 point{bounds.middle().x, y};
+            if (!screenBounds(*background).contains(point) || onARow(point)) continue;
+            const auto before = store().contents();
+            sounds.clear();
+            tap(point);
+            EXPECT_EQ(store().contents(), before) << control;
+            EXPECT_TRUE(sounds.empty()) << control;
+            ++tried;
+            break;
+        }
+    }
+    EXPECT_GE(tried, 3);
+    EXPECT_TRUE(find("trumpBox"));
 }
 
 TEST(OptionsWithoutHints, TheLastRowsMoveUpByTheHintRow) {

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "scenes/profile/avatar_picker.h"
 #include "services/core/localization.h"
 #include "services/core/settings.h"
@@ -81,6 +83,28 @@ TEST_P(ProfileScreens, TheCarouselShrinksAndFadesItsAvatarsWithTheirDistanceFrom
     stage().input().touchEnded(point);
     step();
     EXPECT_EQ(overlay->opacity(), 255);
+}
+
+TEST_P(ProfileScreens, TheCarouselGlidesToItsChoiceInAFifthOfASecondUnderAFrameThatStaysOnTop) {
+    const Vec2 middle = screenBounds(*find("carousel")).middle();
+    drag(middle, middle + Vec2{-200, 0});
+    const int avatar = store().getInt("profile");
+    const std::string chosen = fmt::format("n{}", avatar);
+    ASSERT_GT(avatar, 2);
+    ASSERT_LT(avatar, 21);
+    EXPECT_EQ(settings().profilePictureFile, fmt::format("{}.jpg", avatar + 1));
+    const auto offMiddle = [&] { return std::abs(screenBounds(*find(chosen)).middle().x - 270); };
+    EXPECT_GT(offMiddle(), 20);
+    const double released = clock.monotonic();
+    ASSERT_TRUE(waitUntil([&] { return offMiddle() < 0.1; }, 1));
+    EXPECT_NEAR(clock.monotonic() - released, 0.2, 0.05);
+
+    // The frame over the middle slot is drawn after every avatar, wherever the strip stands.
+    const std::vector<Node*> drawn = allNodes();
+    const auto at = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    const Node* overlay = findPicture("frame_0.png");
+    ASSERT_TRUE(overlay);
+    for (int i = 0; i < 33; ++i) EXPECT_LT(at(find(fmt::format("n{}", i))), at(overlay)) << i;
 }
 
 /// Items 100 wide in a strip 400 wide, at the bottom left of the screen.
@@ -267,6 +291,60 @@ TEST(Statistics, ColumnCaptionsShrinkInFrenchAndTurkish) {
             EXPECT_EQ(game.findText(localize(key))->scale().x, scale) << language << " " << key;
         }
     }
+}
+
+TEST(Statistics, ATabsCaptionSwitchesItTwiceAndTheBareTabOnce) {
+    Harness game;
+    game.startAsRegular();
+    game.open("ProfileScene");
+    const std::vector<std::string> click{"sounds/click.mp3"};
+    for (const char* tab : {"singleTab", "partnershipTab"}) {
+        SCOPED_TRACE(tab);
+        const Rect bounds = Harness::screenBounds(*game.find(tab));
+        game.sounds.clear();
+        game.tap(bounds.middle());
+        EXPECT_EQ(game.sounds, std::vector<std::string>(2, click[0]));
+        EXPECT_EQ(game.find<Sprite>(tab)->pictureName().name, "statistics_button_active.png");
+
+        game.sounds.clear();
+        game.tap(Vec2{bounds.left() + 3, bounds.middle().y});
+        EXPECT_EQ(game.sounds, click);
+    }
+}
+
+TEST(Statistics, WritesEachKindOfTextInItsOwnSize) {
+    Harness game;
+    game.startAsRegular();
+    game.open("ProfileScene");
+    for (const auto& [key, size] : {std::pair{"STATISTICS", 32},
+                                    {"BT_SINGLE", 28},
+                                    {"BT_DOUBLE", 28},
+                                    {"MM_BEGINNER", 23},
+                                    {"MM_EXPERT", 23},
+                                    {"LOSTS", 23}}) {
+        EXPECT_EQ(dynamic_cast<const Label*>(game.findText(localize(key)))->fontSize(), size) << key;
+    }
+    EXPECT_EQ(dynamic_cast<const Label*>(game.findText("#"))->fontSize(), 35);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(game.find<Label>(fmt::format("cell{}{}", row, column))->fontSize(), 18) << row << column;
+        }
+    }
+}
+
+TEST(ProfileLayout, TheAchievementsButtonIsNeverSeenAndDoesNothing) {
+    Harness game;
+    game.startAsRegular();
+    game.open("ProfileScene");
+    const Node* button = picturesNamed(game, "achievement_button.png").at(0);
+    EXPECT_FALSE(button->isVisible());
+    const auto before = store().contents();
+    game.sounds.clear();
+    game.tap(Harness::screenBounds(*button).middle());
+    game.settle();
+    EXPECT_EQ(game.screenName(), "ProfileScene");
+    EXPECT_TRUE(game.sounds.empty());
+    EXPECT_EQ(store().contents(), before);
 }
 
 /// A row of the profile's layout: x = fx W + dx, y = fy H + dy, and in landscape x also less byHeight H.

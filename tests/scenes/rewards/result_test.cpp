@@ -129,7 +129,9 @@ TEST_F(Results, ARematchNeverTakesMoreThanThePlayerHas) {
         if (shows("RewardCoinView")) pressBack();
         EXPECT_EQ(textOf("lblCoin"), moneyFormat::money(settings().coin.get()));
 
+        sounds.clear();
         tap("btnNewGame");
+        EXPECT_EQ(sounds, c.rematch ? std::vector<std::string>{"sounds/click.mp3"} : std::vector<std::string>{});
         settle();
         EXPECT_EQ(screenName() == "GameSceneTavrin", c.rematch);
         EXPECT_EQ(settings().coin.get(), c.left);
@@ -141,14 +143,21 @@ TEST_F(Results, TheScoreBoardCoversTheButtonsUntilItIsClosed) {
     tap("btnScore");
     rotate();
     EXPECT_EQ(find("scoreLayer")->size(), kLandscape);
+    const float coins = settings().coin.get();
+    sounds.clear();
     tap("btnExit");
     tap("btnNewGame");
+    settle();
     ASSERT_EQ(screenName(), "WinScene");
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(settings().coin.get(), coins);
     tap("btnexitGameScore");
     EXPECT_FALSE(shows("scoreLayer"));
 
     tap("btnScore");
     pressBack();
+    settle();
+    EXPECT_EQ(screenName(), "WinScene");
     EXPECT_FALSE(shows("scoreLayer"));
     pressBack();
     EXPECT_TRUE(waitFor("MainMenuScene"));

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "scenes/rewards/market_table.h"
@@ -8,6 +11,7 @@
 #include "services/core/localization.h"
 #include "support/game/screen_sizes.h"
 #include "support/game/table_player.h"
+#include "support/game/videos.h"
 #include "views/coins_short_box.h"
 
 namespace spades::test {
@@ -319,6 +323,113 @@ TEST_F(Shop, ATileShowsItsItemAboveABarAndItsCaptionOnTheBar) {
         EXPECT_EQ(face->position(), pictureMiddle);
         EXPECT_NEAR(face->scaledSize().width, 0.75f * w - 5, 0.01);
     }
+}
+
+// A lap takes the light along the bar's top, down its right end, back along its bottom and up its left end.
+TEST_F(Shop, ThePurchaseLightRunsFourLapsRoundTheBarWhileTheTileBouncesTwice) {
+    startOnFrames(7, 30'000);
+    tap("tile3");
+    const Node& tile = *find("tile3");
+    const Rect bar = tile.child("imgBottom")->bounds();
+    const Vec2 scale = tile.scale();
+    constexpr double kAlong = 0.36333334;
+    constexpr double kAcross = 0.17416666;
+    constexpr double kLap = 2 * (kAlong + kAcross);
+    const auto onTheLap = [&](double t) {
+        const double e = std::fmod(t, kLap);
+        const auto part = [](double from, double length, double share) { return from + length * share; };
+        if (e < kAlong) return Vec2(part(bar.left(), bar.size.width, e / kAlong), bar.top());
+        if (e < kAlong + kAcross) return Vec2(bar.right(), part(bar.top(), -bar.size.height, (e - kAlong) / kAcross));
+        if (e < 2 * kAlong + kAcross)
+            return Vec2(part(bar.right(), -bar.size.width, (e - kAlong - kAcross) / kAlong), bar.bottom());
+        return Vec2(bar.left(), part(bar.bottom(), bar.size.height, (e - 2 * kAlong - kAcross) / kAcross));
+    };
+
+    const double bought = clock.monotonic();
+    tap("ShowMessageView/btnOk");
+    const Node* light = find("tile3/light");
+    ASSERT_TRUE(light);
+    EXPECT_NEAR(light->scaledSize().width, 100, 0.01);
+    float firstBounce = 0;
+    float secondBounce = 0;
+    for (double t = clock.monotonic() - bought; t < 4 * kLap - 0.05; t = clock.monotonic() - bought) {
+        ASSERT_TRUE(shows("tile3/light")) << t;
+        const Vec2 expected = onTheLap(t);
+        EXPECT_NEAR(light->position().x, expected.x, 15) << t;
+        EXPECT_NEAR(light->position().y, expected.y, 15) << t;
+        if (t > 0.3 && t < 0.9) firstBounce = std::max(firstBounce, tile.scale().x);
+        if (t > 0.9 && t < 1.5) secondBounce = std::max(secondBounce, tile.scale().x);
+        step();
+    }
+    wait(0.1);
+    EXPECT_FALSE(shows("tile3/light"));
+    EXPECT_NEAR(firstBounce, scale.x / 0.8f, 0.05 * scale.x);
+    EXPECT_NEAR(secondBounce, scale.x / 0.8f, 0.05 * scale.x);
+    EXPECT_EQ(tile.scale(), scale);
+}
+
+// 26 to 34 hundred at level 30, where a level-up would bring 6,000 to 9,000.
+TEST_F(Shop, AVideoForCoinsIsWorthTheVideoAwardOfTheLevel) {
+    setVideos(*this, Videos::ready);
+    startOn("MarketScene", 30, 200);
+    for (int i = 0; i < 5; ++i) {
+        tap("tile1");
+        tap("btnWatch");
+        const int award = store().getInt("increasecoin", -1);
+        EXPECT_GE(award, 2'600);
+        EXPECT_LE(award, 3'400);
+        EXPECT_EQ(award % 100, 0);
+        EXPECT_EQ(store().getInt("increasecoinextra", -1), 0);
+        watchVideo(*this);
+        if (shows("RewardCoinView")) tap("RewardCoinView/btnOk");
+        settings().coin.set(200);
+    }
+}
+
+TEST_F(Shop, TheBottomPanelGrowsToItsHeightUnderTheButtons) {
+    startOn("MarketScene", 25);
+    for (const Size frame : {kPortrait, kLandscape}) {
+        resize(frame);
+        ASSERT_TRUE(findPicture("button_panel.png"));
+        const Rect panel = screenBounds(*findPicture("button_panel.png"));
+        EXPECT_NEAR(panel.left(), -20, 0.01) << sizeText(frame);
+        EXPECT_NEAR(panel.bottom(), -20, 0.01) << sizeText(frame);
+        EXPECT_NEAR(panel.size.width, frame.width + 40, 0.01) << sizeText(frame);
+        EXPECT_NEAR(panel.size.height, 140, 0.01) << sizeText(frame);
+    }
+    ASSERT_TRUE(find("tile1/caption"));
+    EXPECT_EQ(find("tile1/caption")->color(), Color(30, 73, 4));
+}
+
+// The tile of frame 4 needs level 10; frame 3 costs 21,000.
+TEST_F(Shop, TabsAndTilesClickAndALockedTileBouncesItsLevel) {
+    startOnFrames(7, 30'000);
+    const std::vector<std::string> click{"sounds/click.mp3"};
+    for (const char* tab : {"cardFacesTab", "framesTab", "framesTab"}) {
+        sounds.clear();
+        tap(tab);
+        EXPECT_EQ(sounds, click) << tab;
+    }
+    sounds.clear();
+    tap("tile3");
+    EXPECT_EQ(sounds, click);
+    tap("ShowMessageView/btnCancelNo");
+
+    sounds.clear();
+    tap("tile4");
+    EXPECT_EQ(sounds, std::vector<std::string>{"sounds/error.mp3"});
+    const Node* level = find("tile4/lockLabel");
+    float widest = 0;
+    float flattest = 2;
+    for (int frame = 0; frame < 20; ++frame) {
+        widest = std::max(widest, level->scale().x);
+        flattest = std::min(flattest, level->scale().y);
+        step();
+    }
+    EXPECT_NEAR(widest, 1.25, 0.02);
+    EXPECT_NEAR(flattest, 0.72, 0.02);
+    wait(0.5);
+    EXPECT_EQ(level->scale(), Vec2(1, 1));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <set>
 
+#include "engine/render/picture_cache.h"
+#include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "scenes/rewards/wheel_layout.h"
 #include "scenes/rewards/wheel_prizes.h"
@@ -332,6 +336,63 @@ TEST_F(Wheel, EverySpinTurnsTwoToThreeTimesRoundAndSlowsToAStop) {
     EXPECT_LE(fewest, 34);
     EXPECT_GE(most, 46);
     EXPECT_LE(most, 48);
+}
+
+// On a 540 x 960 screen the wheel is 486 across. Segment i points at a = 90 - 22.5 i degrees: its coin 90 and its
+// number 121 from the hub, both turned by -a so that they read outward.
+TEST_F(Wheel, DrawsItsSegmentsHubArrowAndButtonsToSize) {
+    startWithAFreeSpin(12);
+    std::vector<const Node*> coins;
+    std::vector<const Label*> numbers;
+    for (const Node* part : find("disc")->children()) {
+        if (const auto* number = dynamic_cast<const Label*>(part)) numbers.push_back(number);
+        const auto* picture = dynamic_cast<const Sprite*>(part);
+        if (picture && picture->pictureName().name == "gold.png") coins.push_back(part);
+    }
+    ASSERT_EQ(coins.size(), 16);
+    ASSERT_EQ(numbers.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        const double a = (90 - 22.5 * i) * std::numbers::pi / 180;
+        const Vec2 outward{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+        EXPECT_NEAR(coins[i]->position().x, 90 * outward.x, 0.01);
+        EXPECT_NEAR(coins[i]->position().y, 90 * outward.y, 0.01);
+        EXPECT_NEAR(numbers[i]->position().x, 121 * outward.x, 0.01);
+        EXPECT_NEAR(numbers[i]->position().y, 121 * outward.y, 0.01);
+        EXPECT_NEAR(std::remainder(coins[i]->rotation() - (22.5 * i - 90), 360.0), 0, 0.01);
+        EXPECT_NEAR(std::remainder(numbers[i]->rotation() - (22.5 * i - 90), 360.0), 0, 0.01);
+        EXPECT_NEAR(coins[i]->size().width * coins[i]->scale().x, 24, 0.01);
+        EXPECT_NEAR(coins[i]->size().height * coins[i]->scale().y, 24, 0.01);
+        EXPECT_EQ(numbers[i]->fontSize(), 21);
+    }
+
+    const Node* hub = findPicture("wheel_triangle.png");
+    ASSERT_TRUE(hub);
+    EXPECT_NEAR(hub->size().height * hub->scale().y, 486 / 2.0 * 0.85, 0.01);
+    const Rect arrow = screenBounds(*findPicture("wheel_arrow.png"));
+    EXPECT_NEAR(arrow.size.width, 50, 0.01);
+    EXPECT_NEAR(arrow.size.height, 76.388885, 0.01);
+    EXPECT_NEAR(arrow.middle().y, 636 + 243, 0.01);
+    for (const char* button : {"btnSpin", "btnVideo"}) {
+        const Rect bounds = screenBounds(*find(button));
+        EXPECT_NEAR(bounds.size.width, 0.7 * 486 - 20, 0.01) << button;
+        EXPECT_NEAR(bounds.size.height, 70, 0.01) << button;
+    }
+}
+
+TEST_F(Wheel, LeavesForTheMainMenuWithAClickAndItsSheetUnloadedEitherWay) {
+    startWithAFreeSpin();
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        if (backKey) open("WheelScene");
+        ASSERT_TRUE(pictures().isSheetLoaded("wheel.plist"));
+        sounds.clear();
+        backKey ? pressBack() : tap("btnClose");
+        ASSERT_TRUE(waitFor("MainMenuScene"));
+        EXPECT_EQ(sounds.at(0), "sounds/click.mp3");
+        EXPECT_FALSE(pictures().isSheetLoaded("wheel.plist"));
+        EXPECT_TRUE(pictures().isSheetLoaded("main.plist"));
+    }
 }
 
 }  // namespace
