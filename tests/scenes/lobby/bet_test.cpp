@@ -134,6 +134,17 @@ TEST_F(BetScreen, NothingOfASectionShowsBeforeItSlidesIn) {
     }
 }
 
+TEST_F(BetScreen, TheTitleNamesTheLevelOfTheRoomAndFadesInForSevenTenthsOfASecond) {
+    enter(5, 200);
+    EXPECT_EQ(textOf("lblLevel"), "TABLE 7");
+    navigator().openBet();
+    step();
+    wait(0.35);
+    EXPECT_NEAR(find("lblLevel")->opacity(), 127.5f, 15);
+    wait(0.4);
+    EXPECT_EQ(find("lblLevel")->opacity(), 255);
+}
+
 TEST_F(BetScreen, ThePanelLiesBeneathItsButtons) {
     enter(0, 200);
     const std::vector<Node*> drawn = allNodes();

@@ -146,6 +146,12 @@ TEST_F(MainMenu, TheWheelsBadgeWaitsForAFreeSpin) {
     clock.shiftWall(10);
     open("MainMenuScene");
     EXPECT_TRUE(shows("wheelBadge"));
+
+    // Not a second more than six hours.
+    spinTimer.start();
+    clock.shiftWall(21600);
+    open("MainMenuScene");
+    EXPECT_TRUE(shows("wheelBadge"));
 }
 
 TEST_F(MainMenu, OffersTheSameFreeCoinsForAWholeVisit) {
@@ -194,6 +200,19 @@ TEST_F(MainMenu, TheFreeCoinsButtonIsDimWhileThereIsNoVideo) {
     EXPECT_EQ(opacity(), 255);
     native::rewardedOnFail(3);
     EXPECT_EQ(opacity(), 75);
+}
+
+TEST(MainMenuCaptions, TheFreeCoinsCaptionDimsWithItsButton) {
+    for (const bool english : {true, false}) {
+        Harness game({.language = english ? "en" : "de"});
+        game.startAsRegular();
+        setVideos(game, Videos::none);
+        game.tap("btnFreeCoins");
+        const Node* caption =
+            english ? game.findPicture("free_gold_text_1.png") : game.findText(localize("WATCH_EARN_UPPER"));
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->opacity(), english ? 75 : 85) << (english ? "picture" : "text");
+    }
 }
 
 TEST(MainMenuCaptions, AreDrawnInEnglishAndTurkishAndSetInTypeOtherwise) {
