@@ -109,7 +109,8 @@ TEST_F(BetScreen, GoesBackWhereItCameFromAlsoAfterADetour) {
         keys::betScreen.set(fromPlayNow);
         open("BetScene");
         for (const auto& [button, detour] :
-             {std::pair{"btnProfile", "ProfileScene"}, std::pair{"btnSettings", "SettingsScene"}}) {
+             {std::pair{"btnProfile", "ProfileScene"}, std::pair{"imgProfile", "ProfileScene"},
+              std::pair{"btnSettings", "SettingsScene"}}) {
             tap(button);
             ASSERT_TRUE(waitFor(detour));
             pressBack();
@@ -118,6 +119,7 @@ TEST_F(BetScreen, GoesBackWhereItCameFromAlsoAfterADetour) {
         tap("btnBack");
         EXPECT_TRUE(waitFor(home));
     }
+    EXPECT_EQ(java.lastEvent("PROFILE_PICTURE_CLICK"), "BETSCENE_EVENT PROFILE_PICTURE_CLICK 0");
     EXPECT_EQ(settings().coin.get(), 200);
 }
 

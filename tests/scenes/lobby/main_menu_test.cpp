@@ -256,8 +256,11 @@ TEST(HintMode, OnlyADrawAboveFiftyGivesAutomaticHints) {
     const std::pair<std::uint32_t, int> cases[] = {{50, 2}, {79, 1}};
     for (const auto& [seed, mode] : cases) {
         Harness game({.seed = seed});
+        // The draw decides the hints whatever was stored before it.
+        store().setBool("showhint", false);
         game.start();
         EXPECT_EQ(settings().hintmode.get(), mode) << seed;
+        EXPECT_EQ(settings().showhint.get(), mode == 1) << seed;
     }
 }
 
