@@ -3,10 +3,12 @@
 #include <optional>
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "engine/render/image_file.h"
 #include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "services/core/file_storage.h"
+#include "services/sheets.h"
 #include "support/game/harness.h"
 #include "support/game/placement.h"
 #include "support/game/reminders.h"
@@ -114,6 +116,32 @@ TEST(StartUp, TheBackgroundForgetsASavedMatchOnTheMenuButNotOnTheSplash) {
     EXPECT_EQ(savedGameFile::read(), "{}");
 }
 
+TEST(StartUp, TheBackgroundHoldsTheSoundAndBothWaysAreReported) {
+    Harness game;
+    game.startAsRegular();
+    game.background();
+    EXPECT_TRUE(audio().isPaused());
+    EXPECT_EQ(game.java.lastEvent("APPLICATION_DIDENTERBACKGROUND"), "APPLICATION_EVENT  0");
+    EXPECT_EQ(game.java.lastEvent("APPLICATION_WILLENTERFOREGROUND"), "");
+    game.foreground();
+    EXPECT_FALSE(audio().isPaused());
+    EXPECT_EQ(game.java.lastEvent("APPLICATION_WILLENTERFOREGROUND"), "APPLICATION_EVENT  0");
+}
+
+TEST(StartUp, ATurnLaysTheVisibleScreenOutAgainButTheOpeningTableOnlyASecondLater) {
+    Harness game;
+    game.startAsRegular();
+    game.rotate(false);
+    EXPECT_FALSE(game.screen().hasTimer("applicationHasNewRotation"));
+
+    Operations::ImageFileAdd("game-1.plist");
+    game.navigator().openTable();
+    game.step();
+    ASSERT_EQ(game.screenName(), "GameSceneTavrin");
+    game.rotate(false);
+    EXPECT_TRUE(game.screen().hasTimer("applicationHasNewRotation"));
+}
+
 TEST(StartUp, TheReturnRemindersAreArmedAnewOnlyWhileWanted) {
     const auto concat = [](std::vector<std::string> first, const std::vector<std::string>& second) {
         first.insert(first.end(), second.begin(), second.end());
@@ -209,6 +237,7 @@ TEST(StartUp, TheSplashShowsTheLogoOfItsOrientationForHalfASecond) {
         ASSERT_TRUE(logo);
         EXPECT_EQ(logo->pictureName(), file(picture));
         expectDrawnAt(logo, {{w / 2, h / 2}, w / 2}, "logo");
+        EXPECT_TRUE(game.screen().hasTimer("GoToMainMenuScene"));
 
         // A turn keeps the logo of the start.
         game.rotate(false);

@@ -96,6 +96,10 @@ void Audio::resume() {
     state_->setPaused(false);
 }
 
+bool Audio::isPaused() const {
+    return state_->paused;
+}
+
 bool Audio::restIfQuiet() {
     std::optional<Mixer>& mixer = state_->mixer;
     if (!mixer || !mixer->isOpen()) return false;

@@ -32,6 +32,7 @@ public:
     /// Holds the effects that are playing; those started meanwhile are not heard. A long pause ends them.
     void pause();
     void resume();
+    [[nodiscard]] bool isPaused() const;
 
     /// Lets the device rest once all has been played. Returns whether it wants to be asked again.
     bool restIfQuiet();

@@ -109,7 +109,8 @@ TEST_F(BetScreen, GoesBackWhereItCameFromAlsoAfterADetour) {
         keys::betScreen.set(fromPlayNow);
         open("BetScene");
         for (const auto& [button, detour] :
-             {std::pair{"btnProfile", "ProfileScene"}, std::pair{"btnSettings", "SettingsScene"}}) {
+             {std::pair{"btnProfile", "ProfileScene"}, std::pair{"imgProfile", "ProfileScene"},
+              std::pair{"btnSettings", "SettingsScene"}}) {
             tap(button);
             ASSERT_TRUE(waitFor(detour));
             pressBack();
@@ -118,6 +119,7 @@ TEST_F(BetScreen, GoesBackWhereItCameFromAlsoAfterADetour) {
         tap("btnBack");
         EXPECT_TRUE(waitFor(home));
     }
+    EXPECT_EQ(java.lastEvent("PROFILE_PICTURE_CLICK"), "BETSCENE_EVENT PROFILE_PICTURE_CLICK 0");
     EXPECT_EQ(settings().coin.get(), 200);
 }
 
@@ -132,6 +134,17 @@ TEST_F(BetScreen, NothingOfASectionShowsBeforeItSlidesIn) {
             }
         }
     }
+}
+
+TEST_F(BetScreen, TheTitleNamesTheLevelOfTheRoomAndFadesInForSevenTenthsOfASecond) {
+    enter(5, 200);
+    EXPECT_EQ(textOf("lblLevel"), "TABLE 7");
+    navigator().openBet();
+    step();
+    wait(0.35);
+    EXPECT_NEAR(find("lblLevel")->opacity(), 127.5f, 15);
+    wait(0.4);
+    EXPECT_EQ(find("lblLevel")->opacity(), 255);
 }
 
 TEST_F(BetScreen, ThePanelLiesBeneathItsButtons) {

@@ -32,6 +32,7 @@ struct HourlyGift : testing::Test, Harness {
 
 TEST_F(HourlyGift, IsOutOfReachUntilTheHourHasRunOutAndThenPulses) {
     startAsRegular();
+    EXPECT_TRUE(screen().hasTimer("Timer"));
     const float restingScale = find("btnGift")->scale().x;
     wait(3000);
     EXPECT_EQ(textOf("lblGift"), " 10m");
@@ -42,6 +43,7 @@ TEST_F(HourlyGift, IsOutOfReachUntilTheHourHasRunOutAndThenPulses) {
 
     ASSERT_TRUE(waitUntil([this] { return textOf("lblGift") == "COLLECT"; }, 620));
     EXPECT_EQ(find("btnGift")->opacity(), 255);
+    EXPECT_TRUE(find("btnGift")->isRunningAction(1000));
     const auto expectScale = [&](Vec2 factor) {
         EXPECT_NEAR(find("btnGift")->scale().x, factor.x * restingScale, 0.02f * restingScale);
         EXPECT_NEAR(find("btnGift")->scale().y, factor.y * restingScale, 0.02f * restingScale);
@@ -75,6 +77,19 @@ TEST_F(HourlyGift, TheHourGoesOnInTheBackgroundAndBetweenRuns) {
     clock.advance(1200);
     start();
     EXPECT_EQ(textOf("lblGift"), " 20m");
+}
+
+TEST_F(HourlyGift, IsReadyTheMomentTheHourIsOverAndTheBackgroundKeepsTheWholeSecondsLeft) {
+    startAsRegular();
+    wait(25);
+    background();
+    // Two ticks of ten seconds and the first one of a second.
+    EXPECT_EQ(store().getInt("time"), 3579);
+    bonusTimer.start();
+    clock.advance(3600);
+    foreground();
+    wait(10);
+    EXPECT_EQ(textOf("lblGift"), "COLLECT");
 }
 
 TEST_F(HourlyGift, AKillAfterCollectingNeitherTakesItBackNorOffersItAgain) {
@@ -167,7 +182,9 @@ TEST_F(HourlyGift, WithoutAVideoItCannotBeDoubledAndWithoutNotificationsItRemind
 TEST_F(HourlyGift, StaysSingleWhenItsVideoHasGoneMeanwhile) {
     openGift();
     setVideos(*this, Videos::none);
+    sounds.clear();
     tap("btnDouble");
+    EXPECT_EQ(sounds, std::vector<std::string>{"sounds/click.mp3"});
 
     EXPECT_EQ(settings().coin.get(), 200 + keys::increasecoin.get());
     EXPECT_EQ(eventCount("WATCHAD_COLLECTDOUBLE_NOREWARDEDAD"), 1);

@@ -146,6 +146,12 @@ TEST_F(MainMenu, TheWheelsBadgeWaitsForAFreeSpin) {
     clock.shiftWall(10);
     open("MainMenuScene");
     EXPECT_TRUE(shows("wheelBadge"));
+
+    // Not a second more than six hours.
+    spinTimer.start();
+    clock.shiftWall(21600);
+    open("MainMenuScene");
+    EXPECT_TRUE(shows("wheelBadge"));
 }
 
 TEST_F(MainMenu, OffersTheSameFreeCoinsForAWholeVisit) {
@@ -196,6 +202,19 @@ TEST_F(MainMenu, TheFreeCoinsButtonIsDimWhileThereIsNoVideo) {
     EXPECT_EQ(opacity(), 75);
 }
 
+TEST(MainMenuCaptions, TheFreeCoinsCaptionDimsWithItsButton) {
+    for (const bool english : {true, false}) {
+        Harness game({.language = english ? "en" : "de"});
+        game.startAsRegular();
+        setVideos(game, Videos::none);
+        game.tap("btnFreeCoins");
+        const Node* caption =
+            english ? game.findPicture("free_gold_text_1.png") : game.findText(localize("WATCH_EARN_UPPER"));
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->opacity(), english ? 75 : 85) << (english ? "picture" : "text");
+    }
+}
+
 TEST(MainMenuCaptions, AreDrawnInEnglishAndTurkishAndSetInTypeOtherwise) {
     const std::pair<const char*, const char*> cases[] = {{"en", "play_now_text_1.png"},
                                                          {"tr", "play_now_text_2.png"},
@@ -237,8 +256,11 @@ TEST(HintMode, OnlyADrawAboveFiftyGivesAutomaticHints) {
     const std::pair<std::uint32_t, int> cases[] = {{50, 2}, {79, 1}};
     for (const auto& [seed, mode] : cases) {
         Harness game({.seed = seed});
+        // The draw decides the hints whatever was stored before it.
+        store().setBool("showhint", false);
         game.start();
         EXPECT_EQ(settings().hintmode.get(), mode) << seed;
+        EXPECT_EQ(settings().showhint.get(), mode == 1) << seed;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "services/core/localization.h"
 #include "services/core/money_format.h"
@@ -52,6 +53,26 @@ TEST_F(Rooms, ALockedRoomOnlyShakesItsLock) {
     EXPECT_FALSE(shows(CoinsShortBox::kName));
 }
 
+TEST_F(Rooms, ALockStretchesWideAndThenTall) {
+    startOn("GameRoomsScene", 4, 200);
+    const Node& lock = *find("tile4/lockImage");
+    const Vec2 atRest = lock.scale();
+    std::vector<Vec2> shake;
+    afterFrame = [&] { shake.push_back({lock.scale().x / atRest.x, lock.scale().y / atRest.y}); };
+    tap("tile4");
+    wait(0.7);
+    afterFrame = nullptr;
+
+    const auto flattest = std::ranges::min_element(shake, {}, &Vec2::y);
+    EXPECT_NEAR(std::ranges::max_element(shake.begin(), flattest, {}, &Vec2::x)->x, 1.25f, 0.02f);
+    EXPECT_NEAR(flattest->x, 0.92f, 0.02f);
+    EXPECT_NEAR(flattest->y, 0.72f, 0.02f);
+    const auto tallest = std::ranges::max_element(flattest, shake.end(), {}, &Vec2::y);
+    EXPECT_NEAR(tallest->x, 1.02f, 0.02f);
+    EXPECT_NEAR(tallest->y, 1.17f, 0.02f);
+    EXPECT_EQ(shake.back(), Vec2(1, 1));
+}
+
 TEST_F(Rooms, TooFewCoinsThenAVideoThenEntry) {
     setVideos(*this, Videos::ready);
     startOn("GameRoomsScene", 5, 99.9f);
@@ -90,6 +111,49 @@ TEST_F(Rooms, TheLastRoomCanBeReachedAfterATurn) {
     tap("tile23");
     ASSERT_TRUE(waitFor("BetScene"));
     EXPECT_EQ(keys::selectedroom.get(), 23);
+}
+
+TEST(RoomsLayout, TheCoinsShortBoxStandsBelowTheMiddleInTheCaptionSizeOfTheLanguage) {
+    const struct {
+        const char* language;
+        float captionSize;
+    } cases[] = {{"en", 30}, {"de", 25}, {"pt", 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Harness game({.language = c.language});
+        setVideos(game, Videos::ready);
+        game.startOn("GameRoomsScene", 5, 99);
+        game.tap("tile4");
+        const auto [w, h] = visibleSize();
+        const Size box{0.9f * w, 0.6f * w};
+        const Vec2 corner{(w - box.width) / 2, (h - box.height) / 2 - 10};
+
+        EXPECT_EQ(game.find(CoinsShortBox::kName)->opacity(), 170);
+        expectDrawnAt(game.find("btnOk"), {corner + Vec2{0.05f * box.width + 105, 30}, 210, 80, {0.5f, 0}}, "OK");
+        expectDrawnAt(game.find("btnWatch"), {corner + Vec2{0.95f * box.width - 105, 30}, 210, 80, {0.5f, 0}},
+                      "get chips");
+        for (const char* caption : {"lblOk", "lblWatch"}) {
+            EXPECT_EQ(game.find<Label>(caption)->fontSize(), c.captionSize) << caption;
+        }
+    }
+}
+
+TEST(RoomsLayout, TheArrowsGoAQuarterEitherWayAndOnlyTheVeryEndDimsThem) {
+    Harness game({.frameSize = kLandscape});
+    game.startOn("GameRoomsScene");
+    auto& list = *game.find<ScrollView>("scrollView");
+    const struct {
+        const char* arrow;
+        float from, to;
+        int right;
+    } taps[] = {{"leftArrow", 60, 35, 255}, {"rightArrow", 74.5f, 99.5f, 255}, {"rightArrow", 99.5f, 100, 75}};
+    for (const auto& t : taps) {
+        list.jumpToPercent(t.from);
+        game.tap(t.arrow);
+        game.wait(0.7);
+        EXPECT_NEAR(list.percent(), t.to, 0.01) << t.arrow << " from " << t.from;
+        EXPECT_EQ(game.find("rightArrow")->opacity(), t.right) << t.arrow << " from " << t.from;
+    }
 }
 
 TEST(RoomsLayout, SizesTheTilesAndTheListOfCommonScreens) {
@@ -166,6 +230,7 @@ TEST(RoomsLayout, PlacesTheListItsTilesAndTheBarAtEverySize) {
         }
         expect(game.findText(localize("SELECT_TABLE")),
                {.at = {w / 2, h - (landscape ? 10 : 30)}, .anchor = kTopMiddle}, "title");
+        EXPECT_EQ(dynamic_cast<Label&>(*game.findText(localize("SELECT_TABLE"))).fontSize(), 26) << size;
         expect(game.find("btnClose"), {{w - 37.5f, h - 37.5f}, 65, 65}, "close button");
         expect(game.find("bottomPanel"), {.at = {-20, -20}, .width = w + 40, .height = 130, .anchor = kBottomLeft},
                "bottom panel");

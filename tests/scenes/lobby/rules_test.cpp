@@ -71,6 +71,23 @@ TEST(RulesScreen, LaysItselfOutAtEverySize) {
     }
 }
 
+TEST(RulesScreen, SetsItsTextsInTheirSizesAndTheListBouncesAtItsTop) {
+    Harness game;
+    game.startOn("RulesScene");
+    EXPECT_EQ(game.find<Label>("rulesLabel")->fontSize(), 24);
+    EXPECT_EQ(dynamic_cast<Label&>(*game.findText(localize("RULES_TITLE"))).fontSize(), 28);
+
+    const Node& content = game.find<ScrollView>("scrollView")->content();
+    const float top = content.position().y;
+    float lowest = top;
+    game.afterFrame = [&] { lowest = std::min(lowest, content.position().y); };
+    game.drag({270, 600}, {270, 300});
+    game.wait(1);
+    game.afterFrame = nullptr;
+    EXPECT_LT(lowest, top - 20);
+    EXPECT_NEAR(content.position().y, top, 0.5f);
+}
+
 TEST(RulesScreen, ShowsTheRulesOfTheDevicesLanguage) {
     std::set<std::string> rules;
     for (const char* language : {"en", "tr", "de"}) {
