@@ -37,6 +37,8 @@ TEST_F(Sheets, TheGameSheetComesAndGoesWithItsCompanions) {
     settings().face.set(3);
     Operations::ImageFileAdd("game-1.plist");
     EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4"));
+    ThirdPartyManager::loadImageFileName();
+    EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_IMAGE_FILE"), "MEMORY_EVENT game-1.plist 0") << "it is remembered";
     Operations::ImageFileAdd("game-1.plist");
     EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4"));
 

@@ -44,6 +44,7 @@ TEST(Money, IsWrittenWithCommasOrInShort) {
         {999999995904, "999,999,995K",   "1T"},
         {1e12,         "1,000,000,000K", "1T"},
         {-1500,        "-1,500",         "-1500"},
+        {-999.9,       "-1,000",         "-999"},
     };
     // clang-format on
     for (const Case& each : cases) {
