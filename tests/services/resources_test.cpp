@@ -27,7 +27,7 @@ using Layout = test::ServicesFixture;
 std::vector<std::string> loadedSheets() {
     std::vector<std::string> loaded;
     for (const std::string stem :
-         {"common-1", "common-2", "main", "game-1", "game-2", "game-3", "cards_1", "cards_4"}) {
+         {"common-1", "common-2", "main", "game-1", "game-2", "game-3", "cards_1", "cards_4", "cards_5"}) {
         if (pictures().isSheetLoaded(stem + ".plist")) loaded.push_back(stem);
     }
     return loaded;
@@ -37,6 +37,14 @@ TEST_F(Sheets, TheGameSheetComesAndGoesWithItsCompanions) {
     settings().face.set(3);
     Operations::ImageFileAdd("game-1.plist");
     EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4"));
+    ThirdPartyManager::loadImageFileName();
+    EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_IMAGE_FILE"), "MEMORY_EVENT game-1.plist 0") << "it is remembered";
+    Operations::ImageFileAdd("game-1.plist");
+    EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4"));
+
+    settings().face.set(4);
+    Operations::ImageFileAdd("game-1.plist");
+    EXPECT_THAT(loadedSheets(), ElementsAre("game-1", "game-2", "game-3", "cards_4", "cards_5"));
 
     settings().face.set(0);
     Operations::ImageFileRemove("game-1.plist");
@@ -66,6 +74,15 @@ TEST_F(Sheets, AMemoryCleanUpKeepsOnlyTheCommonAndTheRunningScreensSheets) {
     EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_IMAGE_FILE"), "MEMORY_EVENT main.plist 0");
     EXPECT_THAT(cleanUp(), notNeeded);
     EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_NOTNEEDED"), "MEMORY_EVENT MEMORY_CLEAR_NOTNEEDED 0");
+}
+
+TEST_F(Sheets, ACleanUpBeforeAnyScreensSheetReloadsTheCommonOneAlone) {
+    Operations::ImageFileAdd("common-1.plist");
+    native::clearMemoryOfGame();
+    driver.step();
+    EXPECT_EQ(device.java.lastEvent("MEMORY_CLEAR_IMAGE_FILE"), "MEMORY_EVENT None 0");
+    EXPECT_THAT(loadedSheets(), ElementsAre("common-1", "common-2"));
+    EXPECT_THAT(device.missing, IsEmpty());
 }
 
 std::vector<std::uint8_t> pixelsOf(Texture& texture) {
@@ -167,6 +184,13 @@ TEST_F(Sounds, PreloadingAppliesTheStoredSwitch) {
     EXPECT_TRUE(SoundManager::preloadSounds());
     EXPECT_TRUE(SoundManager::isSoundClosed());
     EXPECT_EQ(audio().effectsVolume(), 0);
+}
+
+TEST_F(Sounds, TheMusicIsOnlyEverTurnedDown) {
+    SoundManager::startBackGroundMusic();
+    EXPECT_EQ(audio().musicVolume(), 0.15f);
+    EXPECT_TRUE(SoundManager::toggleBackGroundMusic());
+    EXPECT_EQ(audio().musicVolume(), 0);
 }
 
 TEST_F(Sounds, ACardMoveIsAnyOfThree) {

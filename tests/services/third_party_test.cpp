@@ -43,6 +43,11 @@ TEST_F(Analytics, EventsTellTheFirstSessionAndTheLevel) {
     keys::FIRST_TIME.set(1);
     keys::USED_BEFORE.set(0);
     EXPECT_EQ(sessionAndLevel().first, 0) << "played before any event was sent";
+
+    newProcess();
+    keys::FIRST_TIME.set(1);
+    keys::USED_BEFORE.set(2);
+    EXPECT_EQ(sessionAndLevel().first, 1) << "any mark but 0 is a first run";
 }
 
 TEST_F(Analytics, AnEventCarriesItsFieldsInOrder) {
@@ -159,7 +164,8 @@ TEST_F(Advertisements, AnInterstitialIsShownByChance) {
     EXPECT_FALSE(ThirdPartyManager::showInterstitialAdNow(true, 100)) << "none is loaded";
 
     device.java.answer("isInterstitialAdAvailable", true);
-    const std::tuple<bool, int, int, int> cases[] = {{true, 100, 10100, 0}, {true, 0, 100, 40}, {false, 0, 7600, 160}};
+    const std::tuple<bool, int, int, int> cases[] = {
+        {true, 100, 10100, 0}, {true, 99, 10000, 40}, {true, 0, 100, 40}, {false, 0, 7600, 160}};
     for (const auto& [usePercent, percent, expected, tolerance] : cases) {
         device.java.forgetCalls();
         int shown = 0;

@@ -39,6 +39,7 @@ TEST_F(Countdowns, RunOnTheLocalCalendarAndEndWithTheMonth) {
         device.clock.setLocal(each.year, each.month, each.day, each.hour, each.minute, 0);
         EXPECT_EQ(bonusTimer.timeLeft(), each.left) << each.name;
         EXPECT_EQ(store().getFloat("time"), each.left) << each.name;
+        EXPECT_EQ(bonusTimer.timeLeft(), each.left) << each.name << ", read again";
     }
 }
 
@@ -149,6 +150,8 @@ TEST_F(Countdowns, TheSavedStampCountsTheDayOfTheMonthAndEndsWithTheMonth) {
         {"later in the month", {0, 0, 10, 20, 2, 127}, 60, false},
         {"late last month", {59, 59, 23, 28, 1, 127}, -1, true},
         {"last year, later in the year", {0, 0, 10, 5, 11, 126}, -1, true},
+        {"next year, earlier in the year", {0, 0, 10, 5, 0, 128}, -1, true},
+        {"just now, with another negative limit", {0, 0, 10, 5, 2, 127}, -2, true},
     };
     for (const Case& each : cases) {
         for (std::size_t i = 0; i < each.stamp.size(); ++i) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "services/core/colorutils.h"
 #include "services/core/money_format.h"
 #include "services/core/operations.h"
 #include "services/core/stringhelper.h"
@@ -43,6 +44,7 @@ TEST(Money, IsWrittenWithCommasOrInShort) {
         {999999995904, "999,999,995K",   "1T"},
         {1e12,         "1,000,000,000K", "1T"},
         {-1500,        "-1,500",         "-1500"},
+        {-999.9,       "-1,000",         "-999"},
     };
     // clang-format on
     for (const Case& each : cases) {
@@ -74,8 +76,38 @@ TEST(Strings, ReplacingNeverLooksIntoWhatItPutIn) {
 TEST(Strings, SplitAndTrim) {
     EXPECT_THAT(stringhelper::splitStringToString("a,,b,", ','), ElementsAre("a", "", "b"));
     EXPECT_THAT(stringhelper::splitString("4;-12;x", ';'), ElementsAre(4, -12, 0));
-    const std::array<std::string, 3> cases[] = {{" -a b- ", " -", "a b"}, {"--", "-", ""}, {" a ", "", " a "}};
-    for (auto [text, set, expected] : cases) EXPECT_EQ(stringhelper::trim(text, set.c_str()), expected);
+    // The text, the set, and the text trimmed at both ends, at its start only and at its end only.
+    const std::array<std::string, 5> cases[] = {
+        {" -a b- ", " -", "a b", "a b- ", " -a b"}, {"--", "-", "", "", ""}, {" a ", "", " a ", " a ", " a "}};
+    for (const auto& [text, set, both, start, end] : cases) {
+        std::string trimmed = text;
+        EXPECT_EQ(stringhelper::trim(trimmed, set.c_str()), both);
+        trimmed = text;
+        EXPECT_EQ(stringhelper::ltrim(trimmed, set.c_str()), start);
+        trimmed = text;
+        EXPECT_EQ(stringhelper::rtrim(trimmed, set.c_str()), end);
+    }
+}
+
+TEST(Strings, OnlyTheFirstOccurrenceIsErased) {
+    const std::array<std::string, 3> cases[] = {{"a.0b.0", ".0", "ab.0"}, {"a.0", "", "a.0"}, {"a.0", "x", "a.0"}};
+    for (auto [text, sub, expected] : cases) {
+        stringhelper::eraseSubStr(text, sub);
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(Colours, AreTheApplicationsOwn) {
+    using engine::Color;
+    const std::pair<Color, Color> bytes[] = {
+        {colorutils::appYellowColor(), {255, 255, 216, 255}}, {colorutils::appBGColor(), {3, 127, 127, 255}},
+        {colorutils::getSkinColor(0), {3, 127, 127, 255}},    {colorutils::getSkinColor(7), {3, 127, 127, 255}},
+        {colorutils::appPopUpBGColor(), {1, 136, 135, 255}},  {colorutils::baseComponentColor(), {18, 52, 86, 195}},
+        {colorutils::simpleHeaderColor(), {10, 71, 73, 233}}, {colorutils::getHeaderBgColor(), {40, 40, 40, 150}},
+    };
+    for (const auto& [color, expected] : bytes) EXPECT_EQ(color, expected);
+    EXPECT_EQ(colorutils::switchBackColor(), (engine::ColorF{0, 160 / 255.0f, 160 / 255.0f, 1}));
+    EXPECT_EQ(colorutils::switchPadColor(), (engine::ColorF{4 / 255.0f, 57 / 255.0f, 57 / 255.0f, 1}));
 }
 
 }  // namespace

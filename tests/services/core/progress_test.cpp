@@ -38,18 +38,15 @@ TEST(Awards, GrowWithTheLevel) {
         int type, level, least, most, step;
     };
     // clang-format off
+    // 4 the hourly gift, 5 a watched video, 7 the level-up bonus, and 6, which nothing gives, is worked out like 7.
+    // Any other kind is a fixed 10.
     const Case cases[] = {
-        {kHourlyGiftAward, 9, 450, 550, 50},      {kHourlyGiftAward, 10, 500, 1500, 100},
-        {kHourlyGiftAward, 19, 1400, 2400, 100},  {kHourlyGiftAward, 20, 1500, 3000, 150},
-        {kHourlyGiftAward, 49, 5850, 7350, 150},  {kHourlyGiftAward, 50, 8000, 12000, 200},
-        {kHourlyGiftAward, 1, 50, 150, 50},       {kHourlyGiftAward, -7, 50, 150, 50},
-        {kVideoAward, 1, 50, 150, 50},            {kVideoAward, 4, 200, 300, 50},
-        {kVideoAward, 5, 100, 900, 100},          {kVideoAward, 60, 5600, 6400, 100},
-        {kLevelUpAward, 1, 100, 300, 100},        {kLevelUpAward, 10, 1000, 3000, 200},
-        {kLevelUpAward, 20, 3000, 6000, 300},     {kLevelUpAward, 50, 16000, 24000, 400},
-        {kSpareAward, 1, 100, 300, 100},          {kSpareAward, 49, 11700, 14700, 300},
-        {3, 30, 10, 10, 1},                       {8, 30, 10, 10, 1},
-        {0, 1, 10, 10, 1},
+        {4, 9, 450, 550, 50},     {4, 10, 500, 1500, 100},   {4, 19, 1400, 2400, 100}, {4, 20, 1500, 3000, 150},
+        {4, 49, 5850, 7350, 150}, {4, 50, 8000, 12000, 200}, {4, 1, 50, 150, 50},      {4, -7, 50, 150, 50},
+        {5, 1, 50, 150, 50},      {5, 4, 200, 300, 50},      {5, 5, 100, 900, 100},    {5, 60, 5600, 6400, 100},
+        {7, 1, 100, 300, 100},    {7, 10, 1000, 3000, 200},  {7, 20, 3000, 6000, 300}, {7, 50, 16000, 24000, 400},
+        {6, 1, 100, 300, 100},    {6, 49, 11700, 14700, 300},
+        {3, 30, 10, 10, 1},       {8, 30, 10, 10, 1},        {0, 1, 10, 10, 1},
     };
     // clang-format on
     for (const Case& each : cases) {
@@ -77,7 +74,7 @@ TEST(Awards, AreStoredForTheVideoThatEarnsThem) {
     const CoreServices services;
     const auto stored = [] { return std::pair(keys::increasecoin.get(), keys::increasecoinextra.get()); };
 
-    EXPECT_EQ(Operations::setAwardAmount(kNoCoinsAward, true), -100);
+    EXPECT_EQ(Operations::setAwardAmount(-100, true), -100);
     EXPECT_EQ(stored(), std::pair(-100, -100));
     const int amount = Operations::setAwardAmount(kVideoAward, false);
     EXPECT_EQ(stored(), std::pair(amount, 0));

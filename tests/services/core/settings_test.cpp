@@ -29,7 +29,7 @@ TEST_F(SettingsTest, StoredValuesThatTheGameCannotUseAreCorrectedInTheCacheOnly)
     const Case cases[] = {
         {"losing_score", [] { return settings().settingLosingScore(); },        150, {{100, 150}, {350, 350}}},
         {"game_speed",   [] { return settings().settingGameSpeed(); },          6,   {{2, 3}, {7, 7}}},
-        {"throw",        [] { return int(settings().settingCardThrowMode()); }, 1,   {{0, 1}, {2, 2}}},
+        {"throw",        [] { return int(settings().settingCardThrowMode()); }, 1,   {{0, 1}, {2, 2}, {3, 3}}},
         {"nilbid",       [] { return int(settings().nilbid.get()); },           1,   {{2, 0}, {1, 1}, {0, 0}}},
         {"profile",      [] { return settings().profile.get(); },               2,   {{-1, 2}, {32, 32}, {33, 2}}},
         {"trumps",       [] { return int(settings().settingTrumps()); },        0,   {{-1, 0}, {5, 5}, {6, 0}}},
@@ -200,6 +200,30 @@ TEST_F(SettingsTest, EveryKeyOutsideTheCacheHasItsNameAndDefault) {
         EXPECT_EQ(key.get(), fallback) << name;
         store().setString(name, "01");
         EXPECT_EQ(key.get(), "01") << name;
+    }
+}
+
+TEST_F(SettingsTest, EveryEnumerationIsStoredAsItsNumber) {
+    using S = Settings;
+    const std::tuple<const char*, std::function<void()>, int> cases[] = {
+        {"throw", [] { settings().settingCardThrowMode(S::enumSettingCardThrowMode::doubleTap); }, 2},
+        {"throw", [] { settings().settingCardThrowMode(S::enumSettingCardThrowMode::tap); }, 1},
+        {"biddingmode", [] { settings().settingBiddingMode(S::enumSettingBiddingMode::mirror); }, 1},
+        {"biddingmode", [] { settings().settingBiddingMode(S::enumSettingBiddingMode::whiz); }, 2},
+        {"biddingmode", [] { settings().settingBiddingMode(S::enumSettingBiddingMode::standard); }, 0},
+        {"blindnil", [] { settings().settingBlindNil(S::enumSettingBlindNil::never); }, 1},
+        {"blindnil", [] { settings().settingBlindNil(S::enumSettingBlindNil::whenBehind); }, 2},
+        {"blindnil", [] { settings().settingBlindNil(S::enumSettingBlindNil::offered); }, 0},
+        {"trumps", [] { settings().settingTrumps(S::enumSettingTrumps::standard); }, 0},
+        {"LastTournament", [] { S::setLastTournamentResult(S::enumTournamentResult::won); }, 1},
+        {"LastTournament", [] { S::setLastTournamentResult(S::enumTournamentResult::lost); }, 2},
+        {"losing_score", [] { settings().losing_score.set(S::kTarget200); }, 200},
+        {"losing_score", [] { settings().losing_score.set(S::kTarget350); }, 350},
+        {"losing_score", [] { settings().losing_score.set(S::kTarget500); }, 500},
+    };
+    for (const auto& [key, set, stored] : cases) {
+        set();
+        EXPECT_EQ(store().getInt(key, -1), stored) << key;
     }
 }
 
