@@ -85,7 +85,8 @@ int Game::nextBidder() const {
 
 bool Game::bidsWereMadeInTurn() const {
     const int next = nextBidder();
-    for (int turn = 0; next != kNobody && turn < kSeats; ++turn) {
+    // From the seat after the awaited one round to the first bidder, nobody may have bid yet.
+    for (int turn = 1; next != kNobody && turn < kSeats; ++turn) {
         const int seat = seatAfter(next, turn);
         if (seat == firstPlayer) break;
         if (players[seat]->playerBid != kNoBid) return false;

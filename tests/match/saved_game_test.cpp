@@ -252,6 +252,85 @@ TEST_F(SavedGame, AnOlderFileSavedWhileTheTableWasStillBiddingIsBidAgain) {
     }
 }
 
+TEST_F(SavedGame, ABiddingComesBackWithTheBidsMadeInTurnAndNoneShared) {
+    BlindTable live(enumPlayerType::ruleBased1);
+    const SavedGameDocument dealt = live.save();
+    ASSERT_EQ(dealt.state.firstPlayer, kHumanSeat);
+    ASSERT_EQ(dealt.state.trickNumber, 0);
+
+    constexpr SeatRow kNone{kNoBid, kNoBid, kNoBid, kNoBid};
+    constexpr SeatRow kAll{2, 3, 1, 4};
+    struct Case {
+        const char* why;
+        SeatRow bids;
+        /// The table had shared them: `handBids` and the copies hold them.
+        bool shared;
+        /// A file from the earlier table, which does not say whether the cards were seen.
+        bool older;
+        bool biddingMode;
+        ResumePoint point;
+        SeatRow kept;
+        int nextBidder;
+    };
+    using enum ResumePoint;
+    // clang-format off
+    const Case cases[] = {
+        {"the human and the left seat have bid",
+         {2, kNoBid, kNoBid, 4},      false, false, true,  bidding, {2, kNoBid, kNoBid, 4}, kTopSeat},
+        {"a bid out of turn begins the round again",
+         {2, kNoBid, kNoBid, kNoBid}, false, false, true,  bidding, kNone,                  kHumanSeat},
+        {"all have bid, and the last bid is shared now",
+         kAll,                        false, false, false, play,    kAll,                   Game::kNobody},
+        {"an older file, already out of its bidding",
+         kAll,                        true,  true,  false, play,    kAll,                   Game::kNobody},
+        {"an older file still in its bidding",
+         kAll,                        true,  true,  true,  bidding, kNone,                  kHumanSeat},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SavedGameDocument document = dealt;
+        document.table.gameIsInBiddingMode = c.biddingMode;
+        if (c.older) document.table.handNotShownYet.reset();
+        document.state.handBids = c.shared ? c.bids : kNone;
+        for (const int seat : kAllSeats) {
+            PlayerState& state = document.seats[seat].state;
+            state.playerBid = c.bids[seat];
+            // Whatever the copies held, they are only made once every bid is in.
+            state.partnerBid = c.shared ? c.bids[partnerOf(seat)] : 7;
+            state.nextPlayerBid = c.shared ? c.bids[seatAfter(seat)] : 8;
+            state.previousPlayerBid = c.shared ? c.bids[seatBefore(seat)] : 9;
+        }
+
+        BlindTable restored(parseSavedGame(printSavedGame(document)).value());
+        Game& game = restored.game();
+        EXPECT_EQ(game.prepareResume(restored.saved), c.point);
+        EXPECT_EQ(game.turnInTrick, -1);
+        EXPECT_EQ(game.nextBidder(), c.nextBidder);
+        EXPECT_EQ(game.handBids, c.point == play ? c.kept : kNone);
+        for (const int seat : kAllSeats) {
+            const Player& player = *game.players[seat];
+            const SeatRow& shown = c.point == play ? c.kept : kNone;
+            EXPECT_EQ(player.playerBid, c.kept[seat]) << seat;
+            EXPECT_EQ(std::tuple(player.partnerBid, player.nextPlayerBid, player.previousPlayerBid),
+                      std::tuple(shown[partnerOf(seat)], shown[seatAfter(seat)], shown[seatBefore(seat)]))
+                << seat;
+        }
+    }
+}
+
+TEST_F(SavedGame, ARestoredMatchIsSavedAgainWithTheFlagsItWasRead) {
+    const std::string text = midHand();
+    const char* const flags[] = {"/bdhhb", "/bdhhbo", "/cardsPlayed/initCounter"};
+    for (const char* set : flags) {
+        std::vector<Edit> edits;
+        for (const char* flag : flags) edits.emplace_back(flag, flag == set ? "true" : "false");
+        BlindTable restored(parseSavedGame(edited(text, edits)).value());
+        const std::string again = printSavedGame(restored.save());
+        for (const char* flag : flags) EXPECT_EQ(memberAt(again, flag), flag == set ? "true" : "false") << set;
+    }
+}
+
 TEST_F(SavedGame, AbsentAndLooselyTypedMembersHaveTheirReadings) {
     const std::string text = edited(midHand(), {{"/PassCardsPutBelow", nullptr},
                                                 {"/watchSeeLeft", nullptr},

@@ -32,6 +32,7 @@ TEST_F(Dealing, TheKindFollowsThePlayersHistoryAndTheShuffle) {
     using enum DealKind;
     const Case cases[] = {
         {"first game: the first card, spades and twos are passed over", "D3 S3 H2 H5", small, true},
+        {"first game: a two says nothing, the three after it does", "D3 H2 H3", big, true},
         {"first game without nil bids", "D3 H5", random, true, false},
         {"first game, remainder 1", "D5 H3", big, true},
         {"first game, remainder 2", "D5 H4", random, true},
@@ -56,6 +57,7 @@ TEST_F(Dealing, TheKindFollowsThePlayersHistoryAndTheShuffle) {
         EXPECT_EQ(chooseDeal(LooseCards(c.stock).cards, RunMode::normal), c.expected) << c.why;
         EXPECT_EQ(Settings::getNumberOfGamesWon(), c.expected == surprise ? 0 : c.wins) << c.why;
     }
+    EXPECT_EQ(chooseDeal(LooseCards("H5").cards, RunMode::shadow), random) << "a hint's match is never shaped";
     EXPECT_EQ(nameOf(random), "HAND_RANDOM");
     EXPECT_EQ(nameOf(small), "HAND_SMALL");
     EXPECT_EQ(nameOf(big), "HAND_BIG");

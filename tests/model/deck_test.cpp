@@ -118,6 +118,26 @@ TEST(CardTest, PlayGoesBySuitAndValueAndTheFaceOnlyShows) {
     EXPECT_EQ(cardOf("HK").compareTo(cardOf("S2")), -1);
     EXPECT_EQ(cardOf("S2").compareTo(cardOf("HK")), 1);
     EXPECT_EQ(cardOf("S2").compareTo(cardOf("S2")), 0);
+    EXPECT_EQ(Card(kSpades, 14, kDiamonds, kTwo).compareTo(Card(kSpades, 14)), 0) << "a promoted deuce and its probe";
+}
+
+TEST(CardTest, TheShorthandIsTheFacesRankFollowedByItsSuitWord) {
+    const std::pair<Card, const char*> cases[] = {
+        {{kDiamonds, kTen}, "10 karo "},
+        {{kClubs, kJack}, "J sinek"},
+        {{kHearts, kKing}, "K kupa "},
+        {{kSpades, 13, kSpades, kSmallJoker}, "A+ maça "},
+        {{kSpades, 16, kSpades, kBigJoker}, "A++ maça "},
+        {{kSpades, 15, kDiamonds, kTwo}, "2 karo "},
+        {{kNoSuit, kAce}, "A belirsiz!!!!"},
+        {{kSpades, 15}, " maça "},
+        {{static_cast<Suit>(5), kThree}, "3"},
+    };
+    for (const auto& [card, text] : cases) {
+        EXPECT_EQ(card.shorthand(), text);
+        EXPECT_EQ(card.printCard(), text);
+        EXPECT_EQ(card.printCardShort(), text);
+    }
 }
 
 TEST(CardTest, ACopyIsInNobodysHandAndTakingValuesLeavesTheBotsNotes) {
@@ -161,6 +181,26 @@ TEST(PlayerTest, AHandIsStampedSortedAndNumbered) {
     EXPECT_EQ(textOf(human.humanPlayedCard(1)), "C2");
     EXPECT_EQ(human.humanPlayedCard(4), nullptr);
     EXPECT_EQ(textOf(human.hand), "D4 C9 SA S13");
+}
+
+TEST(PlayerTest, TheLookupsOutsidePlayAndTheDebugLines) {
+    const LooseCards dealt("D4 C2 C9 C10 SA");
+    HumanPlayer human("Ann");
+    EXPECT_TRUE(human.hasAllSpades()) << "an empty hand";
+    for (Card* card : dealt.cards) human.addToHand(card);
+    EXPECT_FALSE(human.hasAllSpades());
+    EXPECT_FALSE(human.checkSuit(kNoSuit));
+
+    EXPECT_EQ(Player::getFirstSuit({}), kNoSuit);
+    EXPECT_EQ(Player::getFirstSuit(human.hand), kDiamonds);
+    EXPECT_EQ(human.getNumberOfCardsInSuit(kClubs, 1, 3), 2);
+    EXPECT_EQ(human.getNumberOfCardsInSuit(kClubs, 2, 2), 0);
+    EXPECT_EQ(human.FindCardIndex(kClubs, kTen, 0, 5), 3);
+    EXPECT_EQ(human.FindCardIndex(kClubs, kTen, 0, 3), -1);
+
+    testing::internal::CaptureStdout();
+    human.printHand();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "3: ->>4 karo , 2 sinek, 9 sinek, 10 sinek, A maça , \n");
 }
 
 }  // namespace

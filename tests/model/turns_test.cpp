@@ -117,6 +117,16 @@ TEST_F(Turns, ALeaderDownToSpadesBreaksThemAndTheTableShowsThatOnce) {
     EXPECT_FALSE(table.spadesBrokenPending);
 }
 
+TEST_F(Turns, TheLookupsOutsidePlayAndTheDebugLine) {
+    const BotMatch match(kBots, {.hand = "H4", .table = "D5 S13", .trumps = Trumps::jokers});
+    EXPECT_EQ(match.game.getCountOfSuit(kNoSuit), 13);
+    EXPECT_EQ(match.game.getStartOfSuit(kNoSuit), kTwo);
+
+    testing::internal::CaptureStdout();
+    match.game.printRound(3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "R->>3: ->>3: 5 karo , 0: A+ maça , \n");
+}
+
 TEST_F(Turns, ANewHandClearsTheLastAndPassesTheLeadOn) {
     BotMatch match(kBots, {.hand = "H4 S9", .table = "D5", .tricks = {1, 2, 0, 0}, .spadesBroken = true}, &table);
     Game& game = match.game;
