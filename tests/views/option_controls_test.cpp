@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/stage.h"
+#include "services/core/localization.h"
 #include "services/core/settings.h"
 #include "support/game/harness.h"
 #include "views/text_styles.h"
@@ -12,9 +13,9 @@ namespace {
 
 using namespace engine;
 
-/// A slider of the options, alone on the profile screen, which has none of its own. A tap at a share of its width
-/// moves it there.
-struct OptionSliders : testing::Test, Harness {
+/// A control of the options, alone on the profile screen, which has none of its own. A tap at a share of a slider's
+/// width moves it there.
+struct OptionControls : testing::Test, Harness {
     void SetUp() override {
         startAsRegular();
         open("ProfileScene");
@@ -33,7 +34,7 @@ struct OptionSliders : testing::Test, Harness {
     Label* value = nullptr;
 };
 
-TEST_F(OptionSliders, TheGameSpeedGoesFromThreeToSevenAndReadsFromOneToFiveTimes) {
+TEST_F(OptionControls, TheGameSpeedGoesFromThreeToSevenAndReadsFromOneToFiveTimes) {
     Slider& slider = add(kGameSpeedOption);
     EXPECT_EQ(textOf("value"), "4x");
     for (const auto& [share, speed, text] :
@@ -48,7 +49,7 @@ TEST_F(OptionSliders, TheGameSpeedGoesFromThreeToSevenAndReadsFromOneToFiveTimes
     EXPECT_EQ(slider.percent(), 4);
 }
 
-TEST_F(OptionSliders, TheFrameRateGoesByTwosAndItsPercentageRisesFasterAboveFortyEight) {
+TEST_F(OptionControls, TheFrameRateGoesByTwosAndItsPercentageRisesFasterAboveFortyEight) {
     add(kFrameRateOption);
     EXPECT_EQ(textOf("value"), "0%");
     // p steps of 2 frames a second from 30; the label is 6 p up to 10 and 8 p - 20 above.
@@ -63,6 +64,23 @@ TEST_F(OptionSliders, TheFrameRateGoesByTwosAndItsPercentageRisesFasterAboveFort
         EXPECT_EQ(settings().animationInterval.get(), static_cast<float>(rate)) << step;
         EXPECT_FLOAT_EQ(stage().frameInterval(), 1.0f / static_cast<float>(rate)) << step;
         EXPECT_EQ(textOf("value"), text) << step;
+    }
+}
+
+TEST_F(OptionControls, ASwitchClicksAndStoresAndShowsTheOtherStateWithItsDescription) {
+    settings().settingCardThrowMode(Settings::enumSettingCardThrowMode::tap);
+    auto* option = screen().add(std::make_unique<OptionSwitch>(kDoubleTapOption));
+    option->describeIn(screen().add(label("", heavy(20)), {.name = "description"}));
+    EXPECT_EQ(option->pictureName().name, "option_off.png");
+    EXPECT_EQ(textOf("description"), localize("THROW_DESC_TAP"));
+    for (const auto& [stored, picture, description] :
+         {std::tuple{2, "option_on.png", "THROW_DESC_DOUBLE_TAP"}, {1, "option_off.png", "THROW_DESC_TAP"}}) {
+        sounds.clear();
+        option->flip();
+        EXPECT_EQ(sounds, std::vector<std::string>{"sounds/click.mp3"});
+        EXPECT_EQ(store().getInt("throw"), stored);
+        EXPECT_EQ(option->pictureName().name, picture);
+        EXPECT_EQ(textOf("description"), localize(description));
     }
 }
 

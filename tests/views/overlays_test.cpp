@@ -89,6 +89,7 @@ TEST_F(Overlays, EachFollowsTheScreenAndKeepsItsButtonInReach) {
             show(screen());
             resize(frame);
             EXPECT_EQ(find(name)->size(), visibleSize()) << name;
+            EXPECT_EQ(find(name)->z(), 2147483647) << name;
             const Rect button = screenBounds(*find("btnOk"));
             EXPECT_LE(button.right(), visibleSize().width + 0.1) << name;
             EXPECT_LE(button.top(), visibleSize().height + 0.1) << name;

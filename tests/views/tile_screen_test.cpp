@@ -92,6 +92,14 @@ TEST_P(TileScreens, TheBarsTwoButtonsStandLeftOfTheCornerWithSmallCaptionsUnderT
     }
 }
 
+TEST_P(TileScreens, TheListBouncesBackFromItsStart) {
+    const Vec2 rest = list().content().position();
+    drag({20, 700}, {20, 300}, 0.1, true);
+    EXPECT_NE(list().content().position(), rest);
+    wait(2);
+    EXPECT_EQ(list().content().position(), rest);
+}
+
 TEST_P(TileScreens, UnderTheBoxOnlyTheListMoves) {
     tap("tile1");
     ASSERT_TRUE(boxIsOpen());
