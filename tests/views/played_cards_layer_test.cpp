@@ -227,5 +227,18 @@ TEST_F(TrickReviewLayout, ScrollsByItselfOnlyTheFirstTimeThatThereIsMoreThanAPag
     }
 }
 
+TEST_F(TrickReviewLayout, TheListBouncesBackFromItsStart) {
+    keys::PCSC.set(1);
+    show(5);
+    wait(0.3);
+    const Node& columns = find<ScrollView>("PlayedCardsLayerView/scrollView")->content();
+    const Vec2 rest = columns.position();
+    const Vec2 middle = screenBounds(*find("PlayedCardsLayerView/scrollView")).middle();
+    drag(middle - Vec2{100, 0}, middle + Vec2{150, 0}, 0.1, true);
+    EXPECT_GT(columns.position().x, rest.x);
+    wait(2);
+    EXPECT_EQ(columns.position(), rest);
+}
+
 }  // namespace
 }  // namespace spades::test
