@@ -279,8 +279,10 @@ TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
     tap(Vec2{panel.left() + 2, band});
     tap(Vec2{panel.left() + panel.size.width / 2, band});
     tap(Vec2{panel.right() - 2, band});
+    // The band's right edge still belongs to the last column.
+    tap(Vec2{panel.right(), band});
     tap(Vec2{5, 5});
-    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 0, 1, 2, 0));
+    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 0, 1, 2, 2, 0));
 }
 
 TEST_F(Overlays, ThePromotionOpensTheOtherGameOnlyFromItsPicture) {
