@@ -89,6 +89,7 @@ TEST_F(Overlays, EachFollowsTheScreenAndKeepsItsButtonInReach) {
             show(screen());
             resize(frame);
             EXPECT_EQ(find(name)->size(), visibleSize()) << name;
+            EXPECT_EQ(find(name)->z(), 2147483647) << name;
             const Rect button = screenBounds(*find("btnOk"));
             EXPECT_LE(button.right(), visibleSize().width + 0.1) << name;
             EXPECT_LE(button.top(), visibleSize().height + 0.1) << name;
@@ -278,8 +279,10 @@ TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
     tap(Vec2{panel.left() + 2, band});
     tap(Vec2{panel.left() + panel.size.width / 2, band});
     tap(Vec2{panel.right() - 2, band});
+    // The band's right edge still belongs to the last column.
+    tap(Vec2{panel.right(), band});
     tap(Vec2{5, 5});
-    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 0, 1, 2, 0));
+    EXPECT_THAT(choices, ElementsAre(0, 1, 2, 0, 1, 2, 2, 0));
 }
 
 TEST_F(Overlays, ThePromotionOpensTheOtherGameOnlyFromItsPicture) {

@@ -49,6 +49,11 @@ struct TrickReviewLayout : testing::Test, Harness {
                          .onClosed = [this] { ++closed; }}
             .show(screen(), rounds, inProgress);
     }
+    /// The opacities of the left and the right arrow.
+    [[nodiscard]] std::pair<int, int> arrows() const {
+        return {find("PlayedCardsLayerView/imgScrollToLeft")->opacity(),
+                find("PlayedCardsLayerView/imgScrollToRight")->opacity()};
+    }
     [[nodiscard]] float percent() const { return find<ScrollView>("PlayedCardsLayerView/scrollView")->percent(); }
 
     int closed = 0;
@@ -185,20 +190,54 @@ TEST_F(TrickReviewLayout, ScrollsByItselfOnlyTheFirstTimeThatThereIsMoreThanAPag
                 EXPECT_EQ(percent(), 100);
                 wait(0.5);
                 EXPECT_NEAR(percent(), 50, 3);
-                wait(0.6);
+                // The arrows keep the look they opened with until 1.5 s, wherever the list stands.
+                wait(0.3);
+                EXPECT_GT(percent(), 5);
+                EXPECT_EQ(arrows(), (std::pair{75, 255}));
+                wait(0.3);
                 EXPECT_EQ(percent(), 0);
+                EXPECT_EQ(arrows(), (std::pair{75, 255}));
+                find<ScrollView>("PlayedCardsLayerView/scrollView")->jumpToPercent(100);
+                EXPECT_EQ(arrows(), (std::pair{75, 255}));
+                wait(0.1);
+                EXPECT_EQ(arrows(), (std::pair{255, 75}));
+                find<ScrollView>("PlayedCardsLayerView/scrollView")->jumpToPercent(0);
             } else {
                 wait(0.3);
             }
+            sounds.clear();
             tap("imgScrollToRight");
+            EXPECT_THAT(sounds, testing::ElementsAre("sounds/click.mp3"));
             wait(0.6);
             EXPECT_NEAR(percent(), step, 0.01);
             tap("imgScrollToLeft");
             wait(0.6);
             EXPECT_EQ(percent(), 0);
+            // At an end a press goes no further, not even for a moment.
+            for (const auto& [arrow, end] : {std::pair{"imgScrollToLeft", 0.0f}, {"imgScrollToRight", 100.0f}}) {
+                find<ScrollView>("PlayedCardsLayerView/scrollView")->jumpToPercent(end);
+                tap(arrow);
+                for (int look = 0; look < 3; ++look) {
+                    wait(0.2);
+                    EXPECT_EQ(percent(), end) << arrow;
+                }
+            }
             screen().removeChild(PlayedCardsLayer::kViewName);
         }
     }
+}
+
+TEST_F(TrickReviewLayout, TheListBouncesBackFromItsStart) {
+    keys::PCSC.set(1);
+    show(5);
+    wait(0.3);
+    const Node& columns = find<ScrollView>("PlayedCardsLayerView/scrollView")->content();
+    const Vec2 rest = columns.position();
+    const Vec2 middle = screenBounds(*find("PlayedCardsLayerView/scrollView")).middle();
+    drag(middle - Vec2{100, 0}, middle + Vec2{150, 0}, 0.1, true);
+    EXPECT_GT(columns.position().x, rest.x);
+    wait(2);
+    EXPECT_EQ(columns.position(), rest);
 }
 
 }  // namespace

@@ -25,6 +25,26 @@ TEST(PlayerBar, TheExperienceFillsItsTrackInWholePointsAndNeverOverruns) {
     }
 }
 
+TEST(PlayerBar, ShrinksTheBalanceOnlyWhenItIsLongerThanNineCharacters) {
+    const struct {
+        float coins;
+        const char* text;
+        bool shrunk;
+    } cases[] = {{9'999'999, "9,999,999", false}, {12'345'678, "12,345,678", true}};
+    for (const auto& [coins, text, shrunk] : cases) {
+        Harness game;
+        game.startOn("GameRoomsScene", 3, coins);
+        const auto* balance = game.find<Label>("lblCoin");
+        ASSERT_TRUE(balance);
+        EXPECT_EQ(balance->text(), text);
+        if (shrunk) {
+            EXPECT_LT(balance->fontSize(), 26) << text;
+        } else {
+            EXPECT_EQ(balance->fontSize(), 26) << text;
+        }
+    }
+}
+
 TEST(PlayerBar, ItShowsWhatIsStoredAndMendsAnAvatarThatDoesNotExist) {
     Harness game;
     store().setInt("profile", 33);

@@ -208,7 +208,11 @@ TEST_F(ScoreBoard, PutsEachPlayerAtTheHeadOfHisColumn) {
         constexpr std::array<const char*, 4> kAvatars{"1.jpg", "13.jpg", "12.png", "3.jpg"};
         for (const int seat : kAllSeats) {
             const std::string box = fmt::format("scoreLayer/layerBoxP{}", seat + 1);
-            EXPECT_TRUE(game_.find(box + "/pbx_sprite")) << seat;
+            // The player's ornate frame lies over the avatar; a computer player's plain disc behind it.
+            const bool human = seat == kHumanSeat;
+            expectFacts(game_, box,
+                        {{.path = "pbx_imgProfileBackground", .at = {36, 20}, .shown = {72, 72}, .z = human ? 2 : 1},
+                         {.path = "pbx_sprite", .z = human ? 1 : 2}});
             std::vector<std::string> pictures;
             for (engine::Node* part : game_.find(box)->subtree()) {
                 if (const auto* picture = dynamic_cast<const engine::Sprite*>(part)) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/scroll_view.h"
+#include "services/core/localization.h"
 #include "services/core/settings.h"
 #include "support/game/videos.h"
 #include "views/coins_short_box.h"
+#include "views/node_facts.h"
 
 namespace spades::test {
 namespace {
@@ -16,6 +20,7 @@ struct Case {
     int returnCode;
     /// Of an event that has no value of its own, at level 30.
     std::string plainValue;
+    float barHeight;
 
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.screen; }
 };
@@ -35,8 +40,8 @@ struct TileScreens : testing::TestWithParam<Case>, Harness {
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, TileScreens,
-                         testing::Values(Case{"GameRoomsScene", "GAMEROOMS_EVENT", 5, "0"},
-                                         Case{"MarketScene", "MARKETSCENE_EVENT", 6, "30"}),
+                         testing::Values(Case{"GameRoomsScene", "GAMEROOMS_EVENT", 5, "0", 130},
+                                         Case{"MarketScene", "MARKETSCENE_EVENT", 6, "30", 140}),
                          testing::PrintToStringParamName());
 
 TEST_P(TileScreens, TheArrowsScrollByQuartersAndDimAtTheEnds) {
@@ -49,12 +54,50 @@ TEST_P(TileScreens, TheArrowsScrollByQuartersAndDimAtTheEnds) {
     } taps[] = {{"rightArrow", 0, 25, 255, 255}, {"rightArrow", 90, 100, 255, 75}, {"leftArrow", 10, 0, 75, 255}};
     for (const auto& t : taps) {
         list().jumpToPercent(t.from);
+        sounds.clear();
         tap(t.arrow);
-        wait(0.7);
+        EXPECT_EQ(sounds, std::vector<std::string>{"sounds/click.mp3"});
+        // Half a second, slowing down: more than half of the way in the first half of it.
+        wait(0.25);
+        const float halfway = list().percent();
+        EXPECT_GT(std::abs(halfway - t.from), std::abs(t.to - t.from) / 2);
+        EXPECT_GT(std::abs(t.to - halfway), 0.5);
+        wait(0.45);
         EXPECT_NEAR(list().percent(), t.to, 0.01);
         EXPECT_EQ(find("leftArrow")->opacity(), t.left);
         EXPECT_EQ(find("rightArrow")->opacity(), t.right);
     }
+}
+
+TEST_P(TileScreens, TheBarsTwoButtonsStandLeftOfTheCornerWithSmallCaptionsUnderThem) {
+    for (const bool landscape : {false, true}) {
+        if (landscape) rotate();
+        const float w = visibleSize().width;
+        const float profile = w - (landscape ? 145.8f : 135.8f);
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        expectFacts(
+            *this, "",
+            {{.path = "bottomPanel", .at = {-20, -20}, .shown = {w + 40, GetParam().barHeight}, .anchor = {0, 0}},
+             {.path = "btnProfile", .at = {profile, 56}, .shown = {60, 60}, .picture = "tablo_icon.png"},
+             {.path = "btnSettings", .at = {w - 57.6f, 56}, .shown = {60, 60}, .picture = "settings_icon.png"}});
+        const std::pair<const char*, float> captions[] = {{"MM_PROFILE_SMALL", profile - 2},
+                                                          {"MM_SETTINGS_SMALL", w - 57.6f}};
+        for (const auto& [key, x] : captions) {
+            const auto* caption = dynamic_cast<const Label*>(findText(localize(key)));
+            ASSERT_TRUE(caption) << key;
+            expectNear(caption->position(), {x, 1}, key);
+            expectNear(caption->anchor(), {0.5f, 0}, key);
+            EXPECT_EQ(caption->fontSize(), 14) << key;
+        }
+    }
+}
+
+TEST_P(TileScreens, TheListBouncesBackFromItsStart) {
+    const Vec2 rest = list().content().position();
+    drag({20, 700}, {20, 300}, 0.1, true);
+    EXPECT_NE(list().content().position(), rest);
+    wait(2);
+    EXPECT_EQ(list().content().position(), rest);
 }
 
 TEST_P(TileScreens, UnderTheBoxOnlyTheListMoves) {

@@ -4,6 +4,7 @@
 #include "services/core/settings.h"
 #include "services/core/timer_operations.h"
 #include "support/game/videos.h"
+#include "views/rewarded_video.h"
 
 namespace spades::test {
 namespace {
@@ -160,6 +161,40 @@ TEST_P(VideoScreens, AreDeafOnceThePlayerHasLeft) {
 
     EXPECT_EQ(eventCount(GetParam().completed), 0);
     expectAwards(GetParam(), 0);
+}
+
+/// A screen's video button, caption and picture of words: lit while a video may be had, else 75, 85 and 75.
+TEST(VideoButton, IsLitByAReadyVideoAndDimmedByAFailureOrADismissalWithNoneLeft) {
+    Harness game;
+    game.startAsRegular();
+    game.open("ProfileScene");
+    Screen& screen = game.screen();
+    Node* parts[] = {screen.add(node()), screen.add(node()), screen.add(node())};
+    const auto expectLook = [&parts](std::array<int, 3> opacities, const char* when) {
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(parts[i]->opacity(), opacities.at(i)) << when << " " << i;
+    };
+    constexpr std::array kLit{255, 255, 255};
+    constexpr std::array kDimmed{75, 85, 75};
+
+    setVideos(game, Videos::none);
+    const RewardedVideo video(
+        {.imListener = {.adButton = parts[0], .adButtonLabel = parts[1], .adButtonImage = parts[2], .scene = &screen},
+         .dimsButton = true});
+    expectLook(kDimmed, "made without a video");
+    native::rewardedOnReady("");
+    game.step();
+    expectLook(kLit, "ready");
+    native::rewardedOnFail(1);
+    game.step();
+    expectLook(kDimmed, "failed");
+    // A dismissal shows whether another video may be had: one ready, or the loading not yet set up.
+    for (const auto& [videos, look] :
+         {std::pair{Videos::ready, kLit}, {Videos::none, kDimmed}, {Videos::notSetUp, kLit}}) {
+        setVideos(game, videos);
+        native::rewardedOnDismiss("");
+        game.step();
+        expectLook(look, "dismissed");
+    }
 }
 
 }  // namespace
