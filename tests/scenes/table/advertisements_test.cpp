@@ -43,6 +43,17 @@ bool isSavedInBackground(Harness& game) {
     return game.eventCount("GAME_SAVE_GAME_ENDED") > before;
 }
 
+// Only a stored 1 asks first.
+TEST(PaidLook, OnlyALookNeverConfirmedIsExplained) {
+    for (const int stored : {0, 2}) {
+        WithVideos game({{"PLAYEDCARDS_WATCHED_BEFORE", stored}});
+        game.spendFreeLook();
+        game.tap("watchVideoButton");
+        EXPECT_FALSE(game.shows("ShowMessageView")) << stored;
+        EXPECT_EQ(videosShown(game), 1) << stored;
+    }
+}
+
 TEST(PaidLook, TheFirstIsFreeAndTheFirstPaidOneIsExplained) {
     WithVideos game({{"increasecoinextra", 7}});
     game.spendFreeLook();
@@ -56,6 +67,7 @@ TEST(PaidLook, TheFirstIsFreeAndTheFirstPaidOneIsExplained) {
     game.tap("ShowMessageView/btnOk");
     EXPECT_EQ(videosShown(game), 1);
     EXPECT_EQ(game.eventCount("WATCHAD_SHOWPLAYEDCARDS_FIRSTTIME"), 1);
+    EXPECT_EQ(engine::store().getInt("PLAYEDCARDS_WATCHED_BEFORE", 1), 0);
     // No coins are due for this video: the award is marked as a look.
     EXPECT_EQ(keys::increasecoin.get(), -100);
     EXPECT_EQ(keys::increasecoinextra.get(), 0);
