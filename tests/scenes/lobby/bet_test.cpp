@@ -174,15 +174,7 @@ TEST(BetScreenLayout, PlacesEverySectionAtEverySize) {
 
         expect(game.find("background"), {{centre, h / 2}, w, h}, "room picture");
         expect(game.find("backgroundLayer"), {{centre, h / 2}, w, h}, "shade");
-        expect(game.find("bottomPanel"), {.at = {-20, -20}, .width = w + 40, .height = 130, .anchor = kBottomLeft},
-               "bottom panel");
-        const float profileX = w - (landscape ? 145.8f : 135.8f);
-        expect(game.find("btnProfile"), {{profileX, 56}, 60, 60}, "profile button");
-        expect(game.find("btnSettings"), {{w - 57.6f, 56}, 60, 60}, "options button");
-        expect(game.findText(localize("MM_PROFILE_SMALL")), {.at = {profileX - 2, 1}, .anchor = kBottomMiddle},
-               "profile caption");
-        expect(game.findText(localize("MM_SETTINGS_SMALL")), {.at = {w - 57.6f, 1}, .anchor = kBottomMiddle},
-               "options caption");
+        expectBottomBar(game, w, landscape, size);
         expect(game.find("btnBack"), {{50, h - (landscape ? 37 : 45)}, 70, 70}, "back button");
         expect(game.find("lblLevel"), {{centre, landscape ? h + 110 : h - 50}}, "title");
 

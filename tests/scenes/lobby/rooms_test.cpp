@@ -232,15 +232,7 @@ TEST(RoomsLayout, PlacesTheListItsTilesAndTheBarAtEverySize) {
                {.at = {w / 2, h - (landscape ? 10 : 30)}, .anchor = kTopMiddle}, "title");
         EXPECT_EQ(dynamic_cast<Label&>(*game.findText(localize("SELECT_TABLE"))).fontSize(), 26) << size;
         expect(game.find("btnClose"), {{w - 37.5f, h - 37.5f}, 65, 65}, "close button");
-        expect(game.find("bottomPanel"), {.at = {-20, -20}, .width = w + 40, .height = 130, .anchor = kBottomLeft},
-               "bottom panel");
-        const float profileX = w - (landscape ? 145.8f : 135.8f);
-        expect(game.find("btnProfile"), {{profileX, 56}, 60, 60}, "profile button");
-        expect(game.find("btnSettings"), {{w - 57.6f, 56}, 60, 60}, "options button");
-        expect(game.findText(localize("MM_PROFILE_SMALL")), {.at = {profileX - 2, 1}, .anchor = kBottomMiddle},
-               "profile caption");
-        expect(game.findText(localize("MM_SETTINGS_SMALL")), {.at = {w - 57.6f, 1}, .anchor = kBottomMiddle},
-               "options caption");
+        expectBottomBar(game, w, landscape, size);
     }
 }
 

@@ -225,16 +225,6 @@ TEST_F(Options, TheBackButtonWorksWhileTheCarouselLiesUnderIt) {
     EXPECT_TRUE(waitFor("MainMenuScene"));
 }
 
-/// Shown or not, in drawing order.
-std::vector<Node*> childrenWithPicture(const Node& parent, std::string_view name) {
-    std::vector<Node*> found;
-    for (Node* child : parent.children()) {
-        const auto* picture = dynamic_cast<const Sprite*>(child);
-        if (picture && picture->pictureName().name == name) found.push_back(child);
-    }
-    return found;
-}
-
 /// Where a node of the list stands: x = fraction of W + offset, y below the list's top in portrait, and in landscape
 /// where that differs (every row from the settings header down rises by 210 there).
 struct RowPlace {

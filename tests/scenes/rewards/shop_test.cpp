@@ -211,16 +211,6 @@ TEST_F(Shop, ItOpensOnTheFacesWhichNeedNoArrows) {
     EXPECT_EQ(find("rightArrow")->opacity(), 255);
 }
 
-/// Shown or not, in drawing order.
-std::vector<Node*> childrenWithPicture(const Node& parent, std::string_view name) {
-    std::vector<Node*> found;
-    for (Node* child : parent.children()) {
-        const auto* picture = dynamic_cast<const Sprite*>(child);
-        if (picture && picture->pictureName().name == name) found.push_back(child);
-    }
-    return found;
-}
-
 TEST_F(Shop, TheTabsHangSideBySideFromTheTopEdge) {
     startOn("MarketScene");
     const struct {

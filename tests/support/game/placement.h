@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "services/core/localization.h"
 #include "support/stage/stage_driver.h"
 
 namespace spades::test {
@@ -39,6 +40,20 @@ inline constexpr engine::Vec2 kBottomMiddle{0.5f, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Vec2 kTopMiddle{0.5f, 1};
 inline constexpr engine::Vec2 kMiddleRight{1, 0.5f};
+
+/// The bar along the bottom of the room list and the bet screen: its panel, and the profile and options buttons with
+/// their captions, on a screen `w` wide.
+inline void expectBottomBar(const StageDriver& screen, float w, bool landscape, const std::string& what) {
+    expectDrawnAt(screen.find("bottomPanel"), {.at = {-20, -20}, .width = w + 40, .height = 130, .anchor = kBottomLeft},
+                  what + "bottom panel");
+    const float profileX = w - (landscape ? 145.8f : 135.8f);
+    expectDrawnAt(screen.find("btnProfile"), {{profileX, 56}, 60, 60}, what + "profile button");
+    expectDrawnAt(screen.find("btnSettings"), {{w - 57.6f, 56}, 60, 60}, what + "options button");
+    expectDrawnAt(screen.findText(localize("MM_PROFILE_SMALL")), {.at = {profileX - 2, 1}, .anchor = kBottomMiddle},
+                  what + "profile caption");
+    expectDrawnAt(screen.findText(localize("MM_SETTINGS_SMALL")), {.at = {w - 57.6f, 1}, .anchor = kBottomMiddle},
+                  what + "options caption");
+}
 
 /// Frames, in pixels, whose visible areas are 540 x 960 and 960 x 540, then a squat and a tall one in both
 /// orientations: 720 x 960 and 540 x 1170 points.

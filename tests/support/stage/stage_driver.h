@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/offscreen.h"
+#include "engine/scene/sprite.h"
 #include "engine/stage.h"
 #include "support/core/test_device.h"
 
@@ -65,5 +67,15 @@ private:
     ManualClock& clock_;
     std::unique_ptr<engine::Offscreen> offscreen_;
 };
+
+/// The children of `parent` that show the picture `name`, shown or not, in drawing order.
+inline std::vector<engine::Node*> childrenWithPicture(const engine::Node& parent, std::string_view name) {
+    std::vector<engine::Node*> found;
+    for (engine::Node* child : parent.children()) {
+        const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+        if (picture && picture->pictureName().name == name) found.push_back(child);
+    }
+    return found;
+}
 
 }  // namespace spades::test
