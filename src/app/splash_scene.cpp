@@ -3,7 +3,6 @@
 #include "model/saved_game.h"
 #include "scenes/lobby/main_menu_scene.h"
 #include "scenes/table/table_backdrop.h"
-#include "services/core/file_storage.h"
 #include "services/core/reminders.h"
 #include "services/services.h"
 #include "services/sheets.h"
@@ -54,7 +53,7 @@ void SplashScene::GoToMainMenuScene() {
         Operations::ImageFileAdd("game-1.plist");
         navigator().openSavedTable();
     } else {
-        savedGameFile::reset();
+        discardSavedGame();
         Operations::ImageFileAdd("main.plist");
         navigator().openMainMenu(true);
     }

@@ -61,6 +61,9 @@ struct SavedGameDocument {
 
 /// The test at start-up: does the file hold something to resume?
 [[nodiscard]] bool hasSavedGame();
+/// What the start-up does with a file that holds nothing to resume: leaves it without a match. What it held is logged
+/// as refused unless it was no match at all; a match cut short is lost, and somebody should hear of it.
+void discardSavedGame();
 /// False when the file could not be written.
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
 /// Nothing when there is no match in the file, or a damaged one. The file stays as it is.

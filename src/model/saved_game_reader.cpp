@@ -180,6 +180,13 @@ bool hasSavedGame() {
     return looksLikeSavedGame(savedGameFile::read());
 }
 
+void discardSavedGame() {
+    const std::optional<std::string> text = savedGameFile::readIfAny();
+    // The reader gives the reason: for a file cut short, that it is not a whole document.
+    if (text && *text != savedGameFile::kNoMatch) static_cast<void>(parseSavedGame(*text));
+    savedGameFile::reset();
+}
+
 std::optional<SavedGameDocument> readSavedGame() {
     return parseSavedGame(savedGameFile::read());
 }

@@ -92,6 +92,45 @@ TEST(StartUp, ResumesOnlyATextOfMoreThanAHundredBytesThatIsAnObjectWithTheEndMar
     }
 }
 
+TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
+    std::string whole;
+    {
+        Harness game;
+        game.startOn("GameSceneTavrin");
+        ASSERT_TRUE(TablePlayer(game).playUntil(TablePlayer::Prompt::bid));
+        game.background();
+        whole = savedGameFile::read();
+        ASSERT_THAT(whole, testing::HasSubstr("endendend202"));
+    }
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+        bool refused;
+    } cases[] = {
+        {"an empty file", "", true},
+        {"half a file", whole.substr(0, whole.size() / 2), true},
+        {"the last byte missing", whole.substr(0, whole.size() - 1), true},
+        {"no file", std::nullopt, false},
+        {"no match", "{}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness game;
+        if (c.text) {
+            ASSERT_TRUE(savedGameFile::write(*c.text));
+        }
+        game.startAsRegular();
+        EXPECT_EQ(game.screenName(), "MainMenuScene");
+        EXPECT_EQ(savedGameFile::read(), "{}");
+        const auto refusal = testing::HasSubstr("The saved match is refused: it is not a whole document");
+        if (c.refused) {
+            EXPECT_THAT(game.logLines, testing::Contains(refusal).Times(1));
+        } else {
+            EXPECT_THAT(game.logLines, testing::Not(testing::Contains(testing::HasSubstr("saved match"))));
+        }
+    }
+}
+
 TEST(StartUp, DrawsAtTheStoredFrameRate) {
     const std::pair<std::optional<float>, float> cases[] = {{std::nullopt, 30}, {60, 60}, {45, 45}};
     for (const auto& [stored, rate] : cases) {

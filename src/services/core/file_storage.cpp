@@ -93,7 +93,13 @@ std::string FileOperation::getFilePath() {
 }
 
 std::string savedGameFile::read() {
-    return FileOperation::readFromFile(kName, true);
+    return readIfAny().value_or("");
+}
+
+std::optional<std::string> savedGameFile::readIfAny() {
+    std::optional<std::string> text = engine::readWholeFile(FileOperation::pathOf(kName));
+    if (text) *text = rwfile::encryptDecrypt(std::move(*text));
+    return text;
 }
 
 bool savedGameFile::write(const std::string& document) {
@@ -101,9 +107,8 @@ bool savedGameFile::write(const std::string& document) {
 }
 
 void savedGameFile::reset() {
-    const std::string noMatch = "{}";
     // Every start comes here, and reading is far cheaper than syncing.
-    if (read() == noMatch || write(noMatch)) return;
+    if (read() == kNoMatch || write(std::string(kNoMatch))) return;
 
     const std::string path = FileOperation::pathOf(kName);
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,10 +42,15 @@ namespace FileOperation {
 namespace savedGameFile {
 
 inline constexpr std::string_view kName = "savedGameSpades.json";
+/// What the file holds when there is no match in it.
+inline constexpr std::string_view kNoMatch = "{}";
 
+/// Empty when there is no file.
 [[nodiscard]] std::string read();
+/// Nothing when there is no file, which an empty one is not.
+[[nodiscard]] std::optional<std::string> readIfAny();
 [[nodiscard]] bool write(const std::string& document);
-/// Leaves "{}" in the file or, failing that, no file: a finished match must never come back.
+/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back.
 void reset();
 
 }  // namespace savedGameFile
