@@ -97,7 +97,7 @@ private:
     void ClickOk() {
         SoundManager::playSound(SoundNames::gift_accept);
         remove();
-        if (!options_.alreadyCredited) creditCoins(options_.amount, options_.coinLabel);
+        if (!options_.alreadyCredited && !options_.creditsOnShow) creditCoins(options_.amount, options_.coinLabel);
         if (options_.onClosed) options_.onClosed();
     }
 
@@ -117,6 +117,7 @@ private:
 }  // namespace
 
 void RewardCoin::show(Screen& screen) const {
+    if (creditsOnShow) creditCoins(amount, coinLabel);
     screen.add(std::make_unique<RewardCoinView>(*this), {.name = kViewName, .z = kTopmostZ});
 }
 

@@ -12,6 +12,9 @@ struct RewardCoin {
     int amount = 0;
     /// The caller has added the coins itself.
     bool alreadyCredited = false;
+    /// Adds the coins as the overlay opens, in the frame that won them, so that an end of the app before OK cannot take
+    /// them back. The overlay still asks the player to take them, and OK only closes it.
+    bool creditsOnShow = false;
     bool isNewLevel = false;
     int level = 0;
     bool isVideoReward = false;

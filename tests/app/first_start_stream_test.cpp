@@ -339,11 +339,11 @@ TEST_F(FirstStartStream, EveryScreenSendsAndKeepsWhatItShould) {
     EXPECT_THAT(stored("time"), testing::AnyOf(timeOnArrival - 11, timeOnArrival - 12));
     tap("btnSpin");
     ASSERT_TRUE(waitUntil([this] { return shows("RewardCoinView"); }, 13));
-    EXPECT_EQ(coins(), books) << "a prize is paid once it is confirmed";
-    tap("RewardCoinView/btnOk");
     const int prize = coins() - books;
-    EXPECT_GT(prize, 0);
+    EXPECT_GT(prize, 0) << "a prize is paid as the wheel stops";
     books += prize;
+    tap("RewardCoinView/btnOk");
+    EXPECT_EQ(coins(), books);
     go("btnClose", "MainMenuScene");
     EXPECT_EQ(stored("timespin"), 21599);
     EXPECT_THAT(heard(),

@@ -73,6 +73,7 @@ void Ledger::look(Cause cause) {
 
     if (Node& visible = visibleScreen(); &visible != screen_) changeScreen(visible);
     keepPromises(cause);
+    if (screenName_ == "WheelScene") payPrizes();
     payVideo(cause);
     if (screenName_ == "MarketScene") chargePurchases();
     checkBalance();
@@ -127,11 +128,28 @@ void Ledger::settleMatch(bool won) {
 
 // Gifts, prizes and top-ups
 
+bool Ledger::isKnown(const Node& overlay) const {
+    return std::ranges::any_of(promises_, [&](const Promise& known) { return known.overlay == &overlay; });
+}
+
+// The wheel pays its prize in the frame in which it stops, and its overlay only asks the player to take it.
+void Ledger::payPrizes() {
+    for (Node* node : screen_->children()) {
+        if (node->name() != "RewardCoinView" || isKnown(*node)) continue;
+        const int prize = prizeUnderArrow(*screen_);
+        require(isAmong(tariff::prizes(level_), prize), "a prize of {} at level {}", prize, level_);
+        require(showsText(*node, localize("RC_MESSAGE")) && showsText(*node, "+" + moneyFormat::BytesToSize(prize)),
+                "the wheel does not offer the prize of {} that it has paid", prize);
+        promises_.push_back({node, nullptr, prize});
+        book("prizes", static_cast<float>(prize));
+    }
+}
+
 void Ledger::notePromises() {
     for (Node* node : screen_->children()) {
         const bool isGift = node->name() == "giftOverlay";
         if (!isGift && node->name() != "RewardCoinView") continue;
-        if (std::ranges::any_of(promises_, [&](const Promise& known) { return known.overlay == node; })) continue;
+        if (isKnown(*node)) continue;
 
         Promise promise{node, nullptr, 0};
         if (isGift) {
@@ -139,10 +157,6 @@ void Ledger::notePromises() {
             require(isAmong(tariff::gifts(level_), promise.amount), "a gift of {} at level {}", promise.amount, level_);
         } else if (!showsText(*node, localize("RC_MESSAGE"))) {
             // It only announces what has been paid.
-        } else if (screenName_ == "WheelScene") {
-            promise = {node, "prizes", prizeUnderArrow(*screen_)};
-            require(isAmong(tariff::prizes(level_), promise.amount), "a prize of {} at level {}", promise.amount,
-                    level_);
         } else {
             promise = {node, "top-ups", topUpFor(balance_)};
             require(balance_ < kToppedUpTo, "a top-up for a balance of {}", balance_);

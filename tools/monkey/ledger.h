@@ -26,7 +26,7 @@ public:
     void overhear(const engine::JavaCall& call);
 
 private:
-    /// An overlay that pays as it closes.
+    /// An overlay that pays as it closes, unless it has no kind.
     struct Promise {
         engine::Handle<engine::Node> overlay;
         const char* kind;
@@ -37,6 +37,8 @@ private:
     void takeStake();
     void settleMatch(bool won);
     void keepPromises(Cause cause);
+    [[nodiscard]] bool isKnown(const engine::Node& overlay) const;
+    void payPrizes();
     void notePromises();
     void noteVideoAward();
     void payVideo(Cause cause);

@@ -65,8 +65,9 @@ void WheelScene::askForVideo() {
 }
 
 void WheelScene::spinStop(int prize) {
+    // The spin is spent once the countdown has restarted, so the prize must reach the store in this same frame.
     buttons_.restartCountdown();
-    RewardCoin{.amount = prize}.show(*this);
+    RewardCoin{.amount = prize, .creditsOnShow = true}.show(*this);
     report("WHEEL_SPIN", (playerLevel() <= 9 ? "_LEVEL_000" : "_LEVEL_GT10") + std::to_string(playerLevel()));
 }
 

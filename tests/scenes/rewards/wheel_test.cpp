@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "scenes/rewards/wheel_layout.h"
 #include "scenes/rewards/wheel_prizes.h"
+#include "services/core/money_format.h"
 #include "services/core/settings.h"
 #include "services/core/timer_operations.h"
 #include "support/game/videos.h"
@@ -95,13 +96,13 @@ struct Wheel : testing::Test, Harness {
     }
 };
 
-TEST_F(Wheel, PaysTheNumberUnderTheArrowOnEverySpinOnceItIsConfirmed) {
+TEST_F(Wheel, PaysTheNumberUnderTheArrowOnEverySpinTheMomentItStops) {
     setVideos(*this, Videos::ready);
     startWithAFreeSpin(90);
     for (int spins = 1; spins <= 5; ++spins) {
         const float before = settings().coin.get();
         spinToTheEnd();
-        EXPECT_EQ(settings().coin.get(), before);
+        EXPECT_EQ(settings().coin.get() - before, numberUnderTheArrow());
         tap("RewardCoinView/btnOk");
         EXPECT_EQ(settings().coin.get() - before, numberUnderTheArrow());
         EXPECT_EQ(textOf("lblSpin"), "5h 59m");
@@ -193,16 +194,89 @@ TEST(WheelStore, AWaitStoredEarlierReadsAsItDid) {
     }
 }
 
+// Ways in which the app ends, each followed by the next start.
+struct AppEnd {
+    const char* name;
+    void (*endAndStart)(Harness&);
+};
+
+constexpr AppEnd kAppEnds[] = {
+    {"a kill",
+     [](Harness& game) {
+         game.kill();
+         game.start();
+     }},
+    {"a close", [](Harness& game) { game.restart(); }},
+    {"a kill an hour into the background",
+     [](Harness& game) {
+         game.background();
+         game.clock.advance(3600);
+         game.kill();
+         game.start();
+     }},
+    {"an exit by the back key", [](Harness& game) { game.startInTheSameProcess(); }},
+};
+
+TEST_F(Wheel, APrizeOnTheScreenIsKeptThroughAnyEndOfTheApp) {
+    for (const AppEnd& end : kAppEnds) {
+        SCOPED_TRACE(end.name);
+        startWithAFreeSpin();
+        spinToTheEnd();
+        const float won = 200 + numberUnderTheArrow();
+
+        end.endAndStart(*this);
+        ASSERT_EQ(screenName(), "MainMenuScene");
+        EXPECT_EQ(settings().coin.get(), won);
+        EXPECT_EQ(textOf("lblCoin"), moneyFormat::money(won));
+        restart();
+        EXPECT_EQ(settings().coin.get(), won);
+        open("WheelScene");
+        EXPECT_NE(textOf("lblSpin"), "SPIN");
+        kill();
+    }
+}
+
+TEST_F(Wheel, ThePrizeStillAsksToBeTakenAndItsOkOnlyClosesIt) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "OK");
+        startWithAFreeSpin();
+        spinToTheEnd();
+        const float won = settings().coin.get();
+        EXPECT_EQ(textOf("RewardCoinView/lblGoldM"), "+" + moneyFormat::BytesToSize(won - 200));
+        EXPECT_EQ(textOf("RewardCoinView/lblModalCoinText"), "Please Get Your Reward!");
+
+        sounds.clear();
+        backKey ? pressBack() : tap("RewardCoinView/btnOk");
+        EXPECT_FALSE(shows("RewardCoinView"));
+        EXPECT_EQ(screenName(), "WheelScene");
+        EXPECT_EQ(sounds, std::vector<std::string>{"sounds/gift_accept.mp3"});
+        EXPECT_EQ(settings().coin.get(), won);
+        restart();
+        EXPECT_EQ(settings().coin.get(), won);
+        kill();
+    }
+}
+
 TEST_F(Wheel, LeavingDuringASpinGivesNoPrizeAndKeepsTheSpin) {
-    startWithAFreeSpin();
-    tap("btnSpin");
-    wait(3);
-    tap("btnClose");
-    ASSERT_TRUE(waitFor("MainMenuScene"));
-    wait(13);
-    open("WheelScene");
-    EXPECT_EQ(settings().coin.get(), 200);
-    EXPECT_EQ(textOf("lblSpin"), "SPIN");
+    const AppEnd byHand[] = {
+        {"the close button", [](Harness& game) { game.tap("btnClose"); }},
+        {"the back key", [](Harness& game) { game.pressBack(); }},
+    };
+    std::vector<AppEnd> leaves(std::begin(byHand), std::end(byHand));
+    leaves.insert(leaves.end(), std::begin(kAppEnds), std::end(kAppEnds));
+    for (const AppEnd& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        startWithAFreeSpin();
+        tap("btnSpin");
+        wait(3);
+        leave.endAndStart(*this);
+        ASSERT_TRUE(waitFor("MainMenuScene"));
+        wait(13);
+        open("WheelScene");
+        EXPECT_EQ(settings().coin.get(), 200);
+        EXPECT_EQ(textOf("lblSpin"), "SPIN");
+        kill();
+    }
 }
 
 TEST_F(Wheel, WithoutAVideoTheWaitGoesOn) {
