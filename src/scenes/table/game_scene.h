@@ -61,7 +61,7 @@ private:
     void applicationHasNewRotation() override;
     void drawLayout();
 
-    void startTheGameOnScreenInit(bool resume);
+    void startTheGameOnScreenInit();
     void startTheGame(bool newMatch);
     void loadSavedGame();
     void startBidding();
@@ -72,6 +72,8 @@ private:
     [[nodiscard]] ScoreLayer scoreRecord() const;
 
     Phase phase_ = Phase::opening;
+    /// Opened for the match in the saved-game file.
+    bool resumingGame_ = false;
     /// A full-screen advertisement is up: nothing is saved, and a new layout waits.
     bool tableBusy_ = false;
     BotPictures botPictureIndexes_{};

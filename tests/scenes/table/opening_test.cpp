@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "model/saved_game.h"
+#include "services/core/file_storage.h"
+#include "services/core/settings.h"
+#include "support/game/results.h"
+#include "support/game/table_player.h"
+
+// From the press of Play to the first card, the table is open and its stake paid, but the match is not dealt yet.
+
+namespace spades::test {
+namespace {
+
+using Phase = GameSceneTavrin::Phase;
+
+constexpr float kCoins = 1000;
+/// Well past the table's glide into place.
+constexpr int kMostFrames = 30;
+
+/// The table, from the moment that it is made to take over.
+GameSceneTavrin* openingTable() {
+    engine::Scene* scene = engine::stage().nextScene() ? engine::stage().nextScene() : engine::stage().scene();
+    return dynamic_cast<GameSceneTavrin*>(scene);
+}
+
+/// Lifts the finger from the button and lets no frame end, so that the old screen still runs below the new one.
+void release(Harness& game, std::string_view button) {
+    const engine::Vec2 point = Harness::screenBounds(*game.find(button)).middle();
+    engine::stage().input().touchBegan(point);
+    game.step();
+    engine::stage().input().touchEnded(point);
+}
+
+std::vector<std::string> shorthands(const std::vector<Card>& cards) {
+    std::vector<std::string> names;
+    names.reserve(cards.size());
+    for (const Card& card : cards) names.push_back(card.shorthand());
+    return names;
+}
+
+std::vector<std::string> humanHand(const Game& match) {
+    std::vector<std::string> names;
+    for (const Card* card : match.players.at(kHumanSeat)->hand) names.push_back(card->shorthand());
+    return names;
+}
+
+struct Opener {
+    const char* name;
+    /// Leaves the game at the moment the stake is paid.
+    void (*pressPlay)(Harness& game);
+};
+
+const Opener kOpeners[] = {
+    {"the bet screen's Play",
+     [](Harness& game) {
+         game.startOn("BetScene", 1, kCoins);
+         game.settle();
+         release(game, "btnPlay");
+     }},
+    {"the result screen's new match",
+     [](Harness& game) {
+         game.startAsRegular();
+         settings().coin.set(kCoins);
+         settings().bid.set(50);
+         openResult(game, true);
+         release(game, "btnNewGame");
+     }},
+};
+
+struct End {
+    const char* name;
+    void (*endAndStart)(Harness& game);
+};
+
+// A kill without a background first is left out: it takes whatever has not been saved at any moment of a match.
+const End kEnds[] = {
+    {"the background, a kill and a start", [](Harness& game) { game.restart(); }},
+    {"the host's close and a start",
+     [](Harness& game) {
+         game.background();
+         game.startInTheSameProcess();
+     }},
+};
+
+TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
+    for (const Opener& opener : kOpeners) {
+        for (const End& end : kEnds) {
+            bool dealt = false;
+            for (int frame = 0; !dealt; ++frame) {
+                SCOPED_TRACE(std::string(opener.name) + ", " + end.name + ", after frame " + std::to_string(frame));
+                ASSERT_LT(frame, kMostFrames);
+                Harness game;
+                opener.pressPlay(game);
+                const float paid = kCoins - static_cast<float>(settings().bid.get());
+                ASSERT_EQ(settings().coin.get(), paid);
+                for (int i = 0; i < frame; ++i) game.step();
+                ASSERT_NE(openingTable(), nullptr);
+                dealt = openingTable()->match() != nullptr;
+
+                end.endAndStart(game);
+                if (game.screenName() == "GameSceneTavrin") {
+                    EXPECT_EQ(settings().coin.get(), paid) << "the stake is paid once";
+                    ASSERT_NE(openingTable()->match(), nullptr);
+                    EXPECT_EQ(humanHand(*openingTable()->match()).size(), std::size_t{kTricksPerHand});
+                    EXPECT_EQ(openingTable()->phase(), Phase::bidding);
+                } else {
+                    EXPECT_EQ(game.screenName(), "MainMenuScene");
+                    EXPECT_EQ(settings().coin.get(), kCoins) << "the stake is back";
+                }
+            }
+        }
+    }
+}
+
+TEST(Opening, ABackgroundBeforeTheDealDealsOnceAndPlayGoesOn) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned before the background" : "not turned");
+        Harness game;
+        kOpeners[0].pressPlay(game);
+        game.step();
+        if (turned) game.rotate(false);
+        game.background();
+        EXPECT_TRUE(hasSavedGame());
+        game.foreground();
+        // Past the glide into place, and past a layout that waited for the table to open.
+        game.wait(1.5);
+        EXPECT_EQ(game.eventCount("ROUND_STARTED"), 1);
+
+        TablePlayer player(game);
+        ASSERT_TRUE(player.playUntil(TablePlayer::Prompt::bid));
+        for (const CardNode* card : player.hand()) EXPECT_NO_THROW(void(player.exposedPoint(*card)));
+        ASSERT_TRUE(player.playHand());
+        EXPECT_EQ(game.eventCount("ROUND_STARTED"), 1);
+        EXPECT_EQ(openingTable()->match()->rounds.size(), std::size_t{kTricksPerHand});
+        EXPECT_EQ(openingTable()->match()->handCount, 1);
+    }
+}
+
+TEST(Opening, AResumedMatchOutlivesAnEndBeforeItIsLoaded) {
+    for (const End& end : kEnds) {
+        bool loaded = false;
+        for (int frame = 0; !loaded; ++frame) {
+            SCOPED_TRACE(std::string(end.name) + ", after frame " + std::to_string(frame));
+            ASSERT_LT(frame, kMostFrames);
+            Harness game;
+            game.startOn("GameSceneTavrin", 1, kCoins);
+            game.background();
+            const std::vector<std::string> hand = shorthands(readSavedGame().value().seats.at(kHumanSeat).hand);
+            game.kill();
+            game.launch();
+            ASSERT_TRUE(game.waitUntil([] { return openingTable() != nullptr; }));
+            for (int i = 0; i < frame; ++i) game.step();
+            loaded = openingTable()->match() != nullptr;
+
+            end.endAndStart(game);
+            ASSERT_EQ(game.screenName(), "GameSceneTavrin");
+            ASSERT_NE(openingTable()->match(), nullptr);
+            EXPECT_EQ(humanHand(*openingTable()->match()), hand);
+            EXPECT_EQ(settings().coin.get(), kCoins);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace spades::test
