@@ -1,7 +1,5 @@
 #include "views/show_message.h"
 
-#include "engine/actions/actions.h"
-#include "services/nodeutils.h"
 #include "services/sound_manager.h"
 #include "views/confirm_box.h"
 #include "views/vund_base_layer.h"
@@ -32,12 +30,7 @@ private:
 
     void layOut(bool animated) override {
         shade_->setSize(size());
-        if (animated) {
-            nodeutils::run_action(
-                innerShade_, act::spawn(act::moveTo(kLayoutSeconds, {0, 0}), act::resizeTo(kLayoutSeconds, size())));
-        } else {
-            innerShade_->setSize(size());
-        }
+        resizeShade(*innerShade_, animated);
         box_->layOut(size(), animated);
     }
 

@@ -1,5 +1,8 @@
 #include "views/vund_base_layer.h"
 
+#include "engine/actions/actions.h"
+#include "services/nodeutils.h"
+
 namespace spades {
 
 using namespace engine;
@@ -45,6 +48,15 @@ void VundBaseLayer::takeBackKey(std::function<void()> action) {
         action();
         return true;
     });
+}
+
+void VundBaseLayer::resizeShade(Node& shade, bool animated) const {
+    if (!animated) {
+        shade.setSize(size());
+        return;
+    }
+    nodeutils::run_action(&shade,
+                          act::spawn(act::moveTo(kLayoutSeconds, {0, 0}), act::resizeTo(kLayoutSeconds, size())));
 }
 
 }  // namespace spades

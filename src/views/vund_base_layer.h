@@ -27,6 +27,10 @@ protected:
     [[nodiscard]] engine::Vec2 contentPoint(float x, float y) const;
     /// Makes the back key do `action`, and nothing else on the screen.
     void takeBackKey(std::function<void()> action);
+    /// Brings `shade`, a child that darkens the whole view, to the view's size: at once, or over the time that a layout
+    /// takes from the size that it has now. So a second turn of the device during the first one's glide carries the
+    /// shade on from where it stands, rather than back to where the first turn was taking it.
+    void resizeShade(engine::Node& shade, bool animated) const;
 
     bool isLandscape = false;
     /// The visible area, narrowed to 3:2 on a squatter screen.

@@ -94,12 +94,13 @@ void Bidding::BlindBidButtonClicked(BlindNilOffer::Choice choice) {
     closeAskForBlindNil();
     if (choice == BlindNilOffer::kSeeCards) {
         passCards();
-        return;
+    } else {
+        takeHumanBid(kBlindNil, "BID_NIL_BLIND");
+        Steps steps = botTurns(kLeftSeat, table_.game().firstPlayer);
+        steps.push_back(act::sequence(arrowTo(kNobody), pause(), call([this] { confirmBid(); }), call(hooks_.ended)));
+        table_.scene.run(act::sequence(std::move(steps)));
     }
-    takeHumanBid(kBlindNil, "BID_NIL_BLIND");
-    Steps steps = botTurns(kLeftSeat, table_.game().firstPlayer);
-    steps.push_back(act::sequence(arrowTo(kNobody), pause(), call([this] { confirmBid(); }), call(hooks_.ended)));
-    table_.scene.run(act::sequence(std::move(steps)));
+    hooks_.handShown();
 }
 
 void Bidding::closeAskForBlindNil() {

@@ -13,6 +13,8 @@ class Bidding {
 public:
     struct Hooks {
         std::function<void()> humanHasBid;
+        /// The human has turned the cards up: to bid blind nil, already made, or to choose a bid on them.
+        std::function<void()> handShown;
         /// All four bids are in, and every seat knows them.
         std::function<void()> ended;
         std::function<void()> dealAgainPressed;

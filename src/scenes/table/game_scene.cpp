@@ -85,6 +85,7 @@ CardInput::Hooks GameSceneTavrin::inputHooks() {
 
 Bidding::Hooks GameSceneTavrin::biddingHooks() {
     return {.humanHasBid = [this] { backdrop_.fadeForPlay(); },
+            .handShown = [this] { refreshSavedGame(); },
             .ended = [this] { startPlay(); },
             .dealAgainPressed = [this] { videos_.dealAgainPressed(); }};
 }
@@ -172,6 +173,7 @@ void GameSceneTavrin::dealCardsAgain() {
     table_.game().initNewGame(true, false);
     boxes_.showScores(false);
     fan_.deal(true, [this] { bidding_.start(); });
+    refreshSavedGame();
 }
 
 void GameSceneTavrin::startPlay() {
@@ -244,13 +246,24 @@ void GameSceneTavrin::saveGame() {
         table_.log("GAME_SAVE_GAME_ROUND_NULL");
         return;
     }
+    if (writeSavedGame(table_.game().save(savedTable()))) table_.log("GAME_SAVE_GAME_ENDED");
+}
+
+SavedTable GameSceneTavrin::savedTable() const {
     const bool beforePlay = phase_ == Phase::dealing || phase_ == Phase::bidding;
-    const SavedTable own{.gameIsInBiddingMode = beforePlay && table_.player(kHumanSeat).playerBid == kNoBid,
-                         .handNotShownYet = bidding_.handNotShownYet(),
-                         .PassCardsPutBelow = !beforePlay,
-                         .botPictureIndexes = botPictureIndexes_,
-                         .watchSeeLeft = buttons_.watchSeeLeft};
-    if (writeSavedGame(table_.game().save(own))) table_.log("GAME_SAVE_GAME_ENDED");
+    return {.gameIsInBiddingMode = beforePlay && table_.player(kHumanSeat).playerBid == kNoBid,
+            .handNotShownYet = bidding_.handNotShownYet(),
+            .PassCardsPutBelow = !beforePlay,
+            .botPictureIndexes = botPictureIndexes_,
+            .watchSeeLeft = buttons_.watchSeeLeft};
+}
+
+// Called whenever the human's cards are turned up. A save from before would offer them blind again at the next start,
+// or bring back the cards of the last deal, and the next save may never come: none is made while a video shows. So
+// such a save is brought up to date at once, even under a video, or failing that dropped. A file without a match is
+// left alone: nothing in it calls the cards unseen, and a start must not bring back a match that was never saved.
+void GameSceneTavrin::refreshSavedGame() {
+    if (hasSavedGame() && !writeSavedGame(table_.game().save(savedTable()))) removeSavedGame();
 }
 
 void GameSceneTavrin::loadSavedGame() {

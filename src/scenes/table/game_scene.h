@@ -64,6 +64,10 @@ private:
     void startTheGameOnScreenInit();
     void startTheGame(bool newMatch);
     void loadSavedGame();
+    /// What the table keeps of itself in a save.
+    [[nodiscard]] SavedTable savedTable() const;
+    /// Brings a saved match up to date, if there is one.
+    void refreshSavedGame();
     void startBidding();
     void dealCardsAgain();
     void startPlay();

@@ -15,7 +15,7 @@ protected:
 
     /// Removes the layer, and lets play go on.
     void close();
-    /// Call last in `layOut`, which reads the new size: after a change of size the dark layer grows or shrinks to the
+    /// Call last in `layOut`, which reads the new size: after a change of size the shade grows or shrinks to the
     /// screen over the time that the layout takes.
     void followScreen(bool animated);
 
@@ -25,8 +25,8 @@ private:
     LayerSwitch& layers_;
     engine::Handle<engine::Node> covered_;
     engine::PausedActions pausedTargets_;
-    /// What the dark layer covers once laid out.
-    engine::Size shadeSize_;
+    /// The dark part. The layer itself takes the new size at once, and this follows it.
+    engine::Node* shade_;
 };
 
 }  // namespace spades

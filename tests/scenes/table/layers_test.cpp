@@ -222,7 +222,7 @@ TEST(TableLayers, AfterARotationTheSettingsShadeGrowsToTheScreenAsItsPanelGlides
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::card));
     game.tap("settingsButton");
-    const Node* shade = game.find("settingsLayer");
+    const Node* shade = game.find("settingsLayer/tableLayerShade");
     ASSERT_TRUE(shade);
     for (int turn = 0; turn < 2; ++turn) {
         const Size before = visibleSize();
@@ -245,7 +245,7 @@ TEST(TableLayers, AfterARotationTheExitBoxGlidesInFromTheCornerAsItsShadeGrows) 
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::card));
     game.tap("exitButton");
-    const Node* shade = game.find("exitConfirmationLayer");
+    const Node* shade = game.find("exitConfirmationLayer/tableLayerShade");
     const Node* box = game.find("exitConfirmationLayer/confirmationLayerBox");
     ASSERT_TRUE(shade && box);
     for (int turn = 0; turn < 2; ++turn) {
@@ -272,6 +272,36 @@ TEST(TableLayers, AfterARotationTheExitBoxGlidesInFromTheCornerAsItsShadeGrows) 
     game.tap("btnCancelNo");
     EXPECT_FALSE(game.shows("exitConfirmationLayer"));
     EXPECT_EQ(game.player.prompt(), Prompt::card);
+}
+
+TEST(TableLayers, ASecondTurnDuringTheGlideCarriesTheShadeOnFromWhereItStands) {
+    for (const auto& [opener, layer] :
+         {std::pair{"settingsButton", "settingsLayer"}, {"exitButton", "exitConfirmationLayer"}}) {
+        for (const Size start : {kPortrait, kLandscape}) {
+            SCOPED_TRACE(testing::Message() << layer << (start.isLandscape() ? ", from landscape" : ", from portrait"));
+            Seated game({}, {.frameSize = start});
+            ASSERT_TRUE(game.player.playUntil(Prompt::card));
+            game.tap(opener);
+            const Node* shade = game.find(std::string(layer) + "/tableLayerShade");
+            ASSERT_TRUE(shade);
+            game.rotate(false);
+            game.step(0.1);
+            const Size midway = shade->size();
+            ASSERT_NE(midway, visibleSize()) << "the first glide is still under way";
+            game.rotate(false);
+
+            // Each side goes straight from where it stood to the screen's: none falls back to the first turn's size.
+            const Size least{std::min(midway.width, visibleSize().width),
+                             std::min(midway.height, visibleSize().height)};
+            for (int frame = 0; frame < 8; ++frame) {
+                game.step();
+                EXPECT_GE(shade->size().width, least.width - 0.5f) << "frame " << frame;
+                EXPECT_GE(shade->size().height, least.height - 0.5f) << "frame " << frame;
+            }
+            game.settle();
+            EXPECT_EQ(shade->size(), visibleSize());
+        }
+    }
 }
 
 TEST(BackKey, AsksBeforeLeavingAndOnlyYesLeaves) {

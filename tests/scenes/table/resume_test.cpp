@@ -139,16 +139,11 @@ std::vector<BiddingSave> savesOfABidding(Seated& game, TablePlayer& player, bool
     return saves;
 }
 
-/// Starts again from the save, and plays the hand out.
-void expectBiddingGoesOnFrom(const BiddingSave& save, Seated& game, TablePlayer& player) {
-    game.kill();
-    ASSERT_TRUE(savedGameFile::write(save.text));
-    game.java.forgetCalls();
-    game.launch();
+/// Takes up a bidding that had reached `bids` when the app ended, and plays the hand out.
+void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Seated& game, TablePlayer& player) {
     ASSERT_TRUE(game.waitUntil([&] { return player.table() && player.table()->match(); }));
     const Game& match = game.match();
-    EXPECT_EQ(bidsOf(match), save.bids) << "at once, before anyone bids again";
-    const bool offerDue = save.unseen && save.bids[kHumanSeat] == kNoBid;
+    EXPECT_EQ(bidsOf(match), bids) << "at once, before anyone bids again";
     EXPECT_EQ(player.hand().front()->isFaceUp(), !offerDue);
 
     std::vector<int> order;
@@ -156,7 +151,7 @@ void expectBiddingGoesOnFrom(const BiddingSave& save, Seated& game, TablePlayer&
     ASSERT_TRUE(player.playUntil([&] {
         offered = offered || player.prompt() == Prompt::blindNilOffer;
         for (const int seat : kAllSeats) {
-            if (match.players[seat]->playerBid != kNoBid && save.bids[seat] == kNoBid &&
+            if (match.players[seat]->playerBid != kNoBid && bids[seat] == kNoBid &&
                 std::ranges::count(order, seat) == 0) {
                 order.push_back(seat);
             }
@@ -167,17 +162,26 @@ void expectBiddingGoesOnFrom(const BiddingSave& save, Seated& game, TablePlayer&
     std::vector<int> due;
     for (int turn = 0; turn < kSeats; ++turn) {
         const int seat = seatAfter(match.handLeader, turn);
-        if (save.bids[seat] == kNoBid) due.push_back(seat);
+        if (bids[seat] == kNoBid) due.push_back(seat);
     }
     EXPECT_EQ(order, due) << "the others bid in turn";
     for (const int seat : kAllSeats) {
-        if (save.bids[seat] != kNoBid) {
-            EXPECT_EQ(match.bidsHistory.back()[seat], save.bids[seat]) << seat;
+        if (bids[seat] != kNoBid) {
+            EXPECT_EQ(match.bidsHistory.back()[seat], bids[seat]) << seat;
         }
     }
-    EXPECT_EQ(game.eventCount("PASSCARDS_BUTTON_CLICK"), save.bids[kHumanSeat] == kNoBid ? 1 : 0);
+    EXPECT_EQ(game.eventCount("PASSCARDS_BUTTON_CLICK"), bids[kHumanSeat] == kNoBid ? 1 : 0);
     expectSoundHand(match);
     EXPECT_EQ(game.eventCount("ROUND_WON") + game.eventCount("ROUND_LOST"), 1);
+}
+
+/// Starts again from the save, and plays the hand out.
+void expectBiddingGoesOnFrom(const BiddingSave& save, Seated& game, TablePlayer& player) {
+    game.kill();
+    ASSERT_TRUE(savedGameFile::write(save.text));
+    game.java.forgetCalls();
+    game.launch();
+    expectBiddingGoesOn(save.bids, save.unseen && save.bids[kHumanSeat] == kNoBid, game, player);
 }
 
 // Unseen, the human bids blind nil when offered. Seen, the human looks, deals again, and bids 3 on the new cards.
@@ -237,6 +241,130 @@ TEST(SaveWhileBidding, AFileFromTheEarlierTableIsBidAgainFromTheStart) {
     EXPECT_EQ(player.prompt(), Prompt::blindNilOffer);
     ASSERT_TRUE(player.playHand());
     expectSoundHand(game.match());
+}
+
+std::vector<std::string> humanHand(const Game& match) {
+    std::vector<std::string> cards;
+    for (const Card* card : match.players[kHumanSeat]->hand) cards.push_back(card->shorthand());
+    return cards;
+}
+
+/// Saves the match under the blind-nil offer, and comes back: the file says that the cards are still unseen.
+void saveUnderTheOffer(Seated& game) {
+    ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+    game.background();
+    game.foreground();
+    ASSERT_TRUE(readSavedGame().value().table.handNotShownYet.value_or(false));
+}
+
+void seeCards(Seated& game) {
+    game.tap("seeCardsButton");
+}
+
+void beginDealAgainVideo(Seated& game) {
+    seeCards(game);
+    game.settle();
+    game.tap("dealAgainButton");
+    native::rewardedOnShow("");
+    game.step();
+}
+
+/// Takes up the match on the next start, and checks it up to the score table: the cards as they were when the app
+/// ended, face up and never offered blind, and the hand played out.
+void expectSeenCardsGoOn(Seated& game, const std::function<void()>& end) {
+    const SeatRow bids = bidsOf(game.match());
+    const std::vector<std::string> held = humanHand(game.match());
+    end();
+    ASSERT_TRUE(game.waitUntil([&] { return game.player.table() && game.player.table()->match(); }));
+    EXPECT_EQ(humanHand(game.match()), held);
+    expectBiddingGoesOn(bids, false, game, game.player);
+}
+
+// Saved under the offer, the cards seen, a deal-again video begun, the background while it plays, and the end.
+TEST(SaveWhileBidding, CardsSeenAfterASaveAreNotOfferedBlindOnceAVideoHasKeptTheNextSaveAway) {
+    Seated game({{"game_speed", 7}});
+    setVideos(game, Videos::ready);
+    ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
+    beginDealAgainVideo(game);
+    expectSeenCardsGoOn(game, [&] {
+        const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
+        game.background();
+        EXPECT_EQ(game.eventCount("GAME_SAVE_GAME_ENDED"), written) << "nothing is saved while a video plays";
+        game.kill();
+        game.java.forgetCalls();
+        game.launch();
+    });
+}
+
+// Every moment from the look to the first save after it, and every way for the app to end there.
+TEST(SaveWhileBidding, CardsSeenAfterASaveComeBackSeenFromAnyEnd) {
+    const std::pair<const char*, void (*)(Seated&)> moments[] = {
+        {"seen", seeCards},
+        {"bid blind nil", [](Seated& game) { game.tap("blindNilButton"); }},
+        {"turned",
+         [](Seated& game) {
+             seeCards(game);
+             game.rotate();
+         }},
+        {"score table",
+         [](Seated& game) {
+             seeCards(game);
+             game.tap("scoreButton");
+         }},
+        {"settings",
+         [](Seated& game) {
+             seeCards(game);
+             game.tap("settingsButton");
+         }},
+        {"deal-again video", beginDealAgainVideo},
+        {"dealt again",
+         [](Seated& game) {
+             beginDealAgainVideo(game);
+             watchVideo(game);
+             game.wait(1);
+         }},
+    };
+    const std::pair<const char*, void (*)(Seated&)> ends[] = {
+        {"kill",
+         [](Seated& game) {
+             game.kill();
+             game.java.forgetCalls();
+             game.launch();
+         }},
+        {"background, kill",
+         [](Seated& game) {
+             game.background();
+             game.kill();
+             game.java.forgetCalls();
+             game.launch();
+         }},
+        {"close",
+         [](Seated& game) {
+             game.java.forgetCalls();
+             game.startInTheSameProcess();
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        for (const auto& [way, end] : ends) {
+            SCOPED_TRACE(testing::Message() << moment << ", then " << way);
+            Seated game({{"game_speed", 7}});
+            setVideos(game, Videos::ready);
+            ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
+            reach(game);
+            expectSeenCardsGoOn(game, [&] { end(game); });
+        }
+    }
+}
+
+TEST(SaveWhileBidding, ASaveThatCannotBeBroughtUpToDateWhenTheCardsAreSeenIsDropped) {
+    Seated game;
+    ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
+    // The file is replaced by way of a draft beside it.
+    const std::string draft = FileOperation::pathOf(savedGameFile::kName) + ".tmp";
+    std::filesystem::create_directories(draft + "/in the way");
+    seeCards(game);
+    EXPECT_FALSE(hasSavedGame());
+    std::filesystem::remove_all(draft);
 }
 
 TEST(Resume, BringsBackTheSameTableOnceAndForFree) {
