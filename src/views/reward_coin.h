@@ -5,7 +5,8 @@
 
 namespace spades {
 
-/// The overlay that announces coins won, or a new level with its coins. OK and the back key close it and credit them.
+/// The overlay that announces coins won, or a new level with its coins. OK and the back key close it and credit them,
+/// unless they are in the balance already.
 struct RewardCoin {
     static constexpr const char* kViewName = "RewardCoinView";
 

@@ -7,8 +7,8 @@
 
 namespace spades {
 
-/// The prize wheel: one spin every six hours, or sooner for a video. The spin is used up when the wheel stops, and its
-/// prize is credited when the player confirms it.
+/// The prize wheel: one spin every six hours, or sooner for a video. The spin is used up and its prize credited in the
+/// frame in which the wheel stops; the player is then asked to take the prize, which only closes the overlay.
 class WheelScene final : public Screen {
 public:
     [[nodiscard]] static std::unique_ptr<Screen> createScene(Navigator& navigator) {

@@ -244,6 +244,12 @@ TEST_F(Wheel, ThePrizeStillAsksToBeTakenAndItsOkOnlyClosesIt) {
         const float won = settings().coin.get();
         EXPECT_EQ(textOf("RewardCoinView/lblGoldM"), "+" + moneyFormat::BytesToSize(won - 200));
         EXPECT_EQ(textOf("RewardCoinView/lblModalCoinText"), "Please Get Your Reward!");
+        // The overlay lays itself out again after a turn, and waits through a stay in the background: neither pays.
+        rotate();
+        background();
+        foreground();
+        ASSERT_TRUE(shows("RewardCoinView"));
+        EXPECT_EQ(settings().coin.get(), won);
 
         sounds.clear();
         backKey ? pressBack() : tap("RewardCoinView/btnOk");
