@@ -218,6 +218,68 @@ TEST(TableLayers, TheSpadesFigureShowsOnlyBeneathThem) {
     }
 }
 
+// Black at 220 of 255 leaves the table 35 of 255 of its brightness, the same all over the screen, in either
+// orientation, as they open and after a turn; their own parts are drawn above it, undimmed.
+TEST(TableLayers, TheirShadeDimsTheWholeTableAlikeAndLiesBeneathTheirOwnParts) {
+    for (const auto& [opener, layerName, partName] :
+         {std::tuple{"settingsButton", "settingsLayer", "imgPopup"}, {"exitButton", "exitConfirmationLayer", "bg"}}) {
+        for (const Size start : {kPortrait, kLandscape}) {
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << layerName << (start.isLandscape() ? ", opened wide" : ", opened tall")
+                             << (turned ? ", then turned" : ""));
+                Seated game({}, {.frameSize = start});
+                ASSERT_TRUE(game.player.playUntil(Prompt::card));
+                game.tap(opener);
+                if (turned) game.rotate();
+                Node& layer = *game.find(layerName);
+                Node& shade = *game.find(std::string(layerName) + "/tableLayerShade");
+                const Screenshot shown = game.screenshot();
+                shade.setVisible(false);
+                const Screenshot unshaded = game.screenshot();
+                layer.setVisible(false);
+                const Screenshot table = game.screenshot();
+                layer.setVisible(true);
+                shade.setVisible(true);
+                ASSERT_EQ(shown.width, static_cast<int>(visibleSize().width)) << "a point is a pixel";
+
+                std::vector<Rect> parts;
+                for (const Node* child : layer.children()) {
+                    if (child != &shade) parts.push_back(Harness::screenBounds(*child));
+                }
+                long dimmed = 0;
+                long wrong = 0;
+                for (int y = 0; y < shown.height; ++y) {
+                    for (int x = 0; x < shown.width; ++x) {
+                        const Vec2 point{static_cast<float>(x) + 0.5f, static_cast<float>(shown.height - y) - 0.5f};
+                        if (std::ranges::any_of(parts, [&](const Rect& part) { return part.contains(point); }))
+                            continue;
+                        const Color seen = shown.at(x, y);
+                        const Color beneath = table.at(x, y);
+                        const auto near = [](int channel, int full) {
+                            return std::abs(channel - full * 35 / 255) <= 2;
+                        };
+                        ++dimmed;
+                        if (!near(seen.r, beneath.r) || !near(seen.g, beneath.g) || !near(seen.b, beneath.b)) ++wrong;
+                    }
+                }
+                EXPECT_GT(dimmed, shown.width * shown.height / 4);
+                EXPECT_EQ(wrong, 0) << "of " << dimmed << " pixels of the table around the layer's parts";
+
+                const Rect part = Harness::screenBounds(*game.find(partName));
+                const int middleX = static_cast<int>(part.middle().x);
+                const int middleY = shown.height - static_cast<int>(part.middle().y);
+                for (int dy = -20; dy <= 20; ++dy) {
+                    for (int dx = -20; dx <= 20; ++dx) {
+                        ASSERT_EQ(shown.at(middleX + dx, middleY + dy), unshaded.at(middleX + dx, middleY + dy))
+                            << "the shade lies over " << partName;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(TableLayers, AfterARotationTheSettingsShadeGrowsToTheScreenAsItsPanelGlides) {
     Seated game;
     ASSERT_TRUE(game.player.playUntil(Prompt::card));

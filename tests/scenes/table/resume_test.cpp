@@ -140,9 +140,9 @@ std::vector<BiddingSave> savesOfABidding(Seated& game, TablePlayer& player, bool
 }
 
 /// Takes up a bidding that had reached `bids` when the app ended, and plays the hand out.
-void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Seated& game, TablePlayer& player) {
+void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Harness& game, TablePlayer& player) {
     ASSERT_TRUE(game.waitUntil([&] { return player.table() && player.table()->match(); }));
-    const Game& match = game.match();
+    const Game& match = *player.table()->match();
     EXPECT_EQ(bidsOf(match), bids) << "at once, before anyone bids again";
     EXPECT_EQ(player.hand().front()->isFaceUp(), !offerDue);
 
@@ -156,7 +156,7 @@ void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Seated& game, Table
                 order.push_back(seat);
             }
         }
-        return game.table().phase() == Phase::betweenHands;
+        return player.table()->phase() == Phase::betweenHands;
     }));
     EXPECT_EQ(offered, offerDue);
     std::vector<int> due;
@@ -271,13 +271,19 @@ void beginDealAgainVideo(Seated& game) {
 
 /// Takes up the match on the next start, and checks it up to the score table: the cards as they were when the app
 /// ended, face up and never offered blind, and the hand played out.
-void expectSeenCardsGoOn(Seated& game, const std::function<void()>& end) {
-    const SeatRow bids = bidsOf(game.match());
-    const std::vector<std::string> held = humanHand(game.match());
+void expectSeenCardsGoOn(Harness& game, TablePlayer& player, const std::function<void()>& end) {
+    const SeatRow bids = bidsOf(*player.table()->match());
+    const std::vector<std::string> held = humanHand(*player.table()->match());
     end();
-    ASSERT_TRUE(game.waitUntil([&] { return game.player.table() && game.player.table()->match(); }));
-    EXPECT_EQ(humanHand(game.match()), held);
-    expectBiddingGoesOn(bids, false, game, game.player);
+    ASSERT_TRUE(game.waitUntil([&] { return player.table() && player.table()->match(); }));
+    EXPECT_EQ(humanHand(*player.table()->match()), held);
+    expectBiddingGoesOn(bids, false, game, player);
+}
+
+void killAndLaunch(Harness& game) {
+    game.kill();
+    game.java.forgetCalls();
+    game.launch();
 }
 
 // Saved under the offer, the cards seen, a deal-again video begun, the background while it plays, and the end.
@@ -286,7 +292,7 @@ TEST(SaveWhileBidding, CardsSeenAfterASaveAreNotOfferedBlindOnceAVideoHasKeptThe
     setVideos(game, Videos::ready);
     ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
     beginDealAgainVideo(game);
-    expectSeenCardsGoOn(game, [&] {
+    expectSeenCardsGoOn(game, game.player, [&] {
         const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
         game.background();
         EXPECT_EQ(game.eventCount("GAME_SAVE_GAME_ENDED"), written) << "nothing is saved while a video plays";
@@ -351,7 +357,7 @@ TEST(SaveWhileBidding, CardsSeenAfterASaveComeBackSeenFromAnyEnd) {
             setVideos(game, Videos::ready);
             ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
             reach(game);
-            expectSeenCardsGoOn(game, [&] { end(game); });
+            expectSeenCardsGoOn(game, game.player, [&] { end(game); });
         }
     }
 }
@@ -365,6 +371,88 @@ TEST(SaveWhileBidding, ASaveThatCannotBeBroughtUpToDateWhenTheCardsAreSeenIsDrop
     seeCards(game);
     EXPECT_FALSE(hasSavedGame());
     std::filesystem::remove_all(draft);
+}
+
+// From the frame in which the hand is dealt again to the frame in which its bidding is back, an end of the app brings
+// back the new cards, never those that the video paid to be rid of.
+TEST(SaveWhileBidding, AHandDealtAgainAfterASaveComesBackFromItsFirstFrame) {
+    for (int frame = 0;; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " of the new deal");
+        ASSERT_LT(frame, 60) << "the new hand's bidding never came";
+        Seated game({{"game_speed", 7}});
+        setVideos(game, Videos::ready);
+        ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
+        beginDealAgainVideo(game);
+        const std::vector<std::string> before = humanHand(game.match());
+        native::rewardedOnReward(1);
+        native::rewardedOnDismiss("");
+        ASSERT_TRUE(game.waitUntil([&] { return humanHand(game.match()) != before; }));
+        for (int i = 0; i < frame; ++i) game.step();
+        const bool biddingIsBack = game.player.prompt() == Prompt::bid;
+        expectSeenCardsGoOn(game, game.player, [&] { killAndLaunch(game); });
+        if (biddingIsBack || HasFailure()) break;
+    }
+}
+
+// A table whose match is not in the file, because it was never saved or because a resume has read it, writes none
+// when the cards are turned up: an end of the app then loses the match, as it would at any other moment.
+TEST(SaveWhileBidding, TurningTheCardsUpWritesNoMatchWhereTheFileHeldNone) {
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed under the offer" : "never saved");
+        Seated game({{"game_speed", 7}});
+        setVideos(game, Videos::ready);
+        if (resumed) {
+            ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
+            killAndLaunch(game);
+            ASSERT_TRUE(game.waitUntil([&] { return game.player.table() && game.player.table()->match(); }));
+        }
+        ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+        ASSERT_FALSE(hasSavedGame());
+        beginDealAgainVideo(game);
+        watchVideo(game);
+        ASSERT_TRUE(game.player.playUntil(Prompt::bid));
+        EXPECT_FALSE(hasSavedGame());
+        game.kill();
+        game.start();
+        EXPECT_EQ(game.screenName(), "MainMenuScene");
+    }
+}
+
+// An advertisement whose end the Java layer never reports leaves the table waiting for it, and no save is made after
+// it. The cards of the next hand, once seen, replace the earlier save all the same, and with it the cards of a hand
+// already played.
+TEST(SaveWhileBidding, CardsSeenWhileTheTableStillWaitsForTheEndOfAnAdvertisementComeBackSeen) {
+    Seated game({{"game_speed", 7}});
+    ASSERT_TRUE(game.player.playUntil(Prompt::card));
+    game.background();
+    game.foreground();
+    game.java.answer("isInterstitialAdAvailable", true);
+    ASSERT_TRUE(game.player.playHand());
+    ASSERT_EQ(game.eventCount("INTERSTITIAL_AD_SHOWN"), 1);
+    ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+    seeCards(game);
+    expectSeenCardsGoOn(game, game.player, [&] {
+        const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
+        game.background();
+        EXPECT_EQ(game.eventCount("GAME_SAVE_GAME_ENDED"), written) << "the table still waits for the advertisement";
+        killAndLaunch(game);
+    });
+}
+
+// The background before the first deal deals and saves the match with its cards unseen; seen later, they stay seen.
+TEST(SaveWhileBidding, CardsSeenAfterTheSaveOfAMatchDealtInTheBackgroundComeBackSeen) {
+    Harness game;
+    game.startOn("BetScene");
+    game.settle();
+    game.tap("btnPlay");
+    TablePlayer player(game);
+    ASSERT_TRUE(player.table() && !player.table()->match()) << "the table is still opening";
+    game.background();
+    ASSERT_TRUE(readSavedGame().value().table.handNotShownYet.value_or(false));
+    game.foreground();
+    ASSERT_TRUE(player.playUntil(Prompt::blindNilOffer));
+    game.tap("seeCardsButton");
+    expectSeenCardsGoOn(game, player, [&] { killAndLaunch(game); });
 }
 
 TEST(Resume, BringsBackTheSameTableOnceAndForFree) {
