@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "model/saved_game.h"
 #include "services/core/file_storage.h"
 #include "services/core/settings.h"
@@ -133,6 +134,29 @@ TEST(Opening, ABackgroundBeforeTheDealDealsOnceAndPlayGoesOn) {
         EXPECT_EQ(game.eventCount("ROUND_STARTED"), 1);
         EXPECT_EQ(openingTable()->match()->rounds.size(), std::size_t{kTricksPerHand});
         EXPECT_EQ(openingTable()->match()->handCount, 1);
+    }
+}
+
+// Away at the moment of the deal, the player hears it on coming back, as the cards fly in.
+TEST(Opening, ADealBegunInTheBackgroundIsHeardOnTheReturn) {
+    bool dealt = false;
+    for (int frame = 0; !dealt; ++frame) {
+        SCOPED_TRACE("after frame " + std::to_string(frame));
+        ASSERT_LT(frame, kMostFrames);
+        Harness game;
+        kOpeners[0].pressPlay(game);
+        int heard = 0;
+        engine::audio().setListener([&heard](std::string_view file) {
+            if (file == "sounds/card_distribute.mp3" && !engine::audio().isPaused()) ++heard;
+        });
+        for (int i = 0; i < frame; ++i) game.step();
+        dealt = openingTable()->match() != nullptr;
+
+        game.background();
+        game.wait(1);
+        game.foreground();
+        ASSERT_TRUE(game.waitUntil([] { return openingTable()->phase() == Phase::bidding; }, 2));
+        EXPECT_EQ(heard, 1);
     }
 }
 
