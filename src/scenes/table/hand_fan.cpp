@@ -52,7 +52,8 @@ void HandFan::deal(bool faceUp, std::function<void()> landed) {
     }
     // Apart from the flights, which a new layout cuts short.
     if (landed) table_.scene.run(sequence(delay(lastStart + kDealFlight), call(std::move(landed))));
-    SoundManager::playSound(SoundNames::card_distribute);
+    // As the first card sets off: a deal begun in the background is heard when the player is back to see it.
+    table_.scene.run(call([] { SoundManager::playSound(SoundNames::card_distribute); }));
 }
 
 void HandFan::arrangePositionsAfterPlay(bool instant, const Card* keep) {

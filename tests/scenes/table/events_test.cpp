@@ -2,6 +2,7 @@
 
 #include "scenes/table/table_fixture.h"
 #include "services/core/settings.h"
+#include "services/sheets.h"
 #include "views/avatar_pictures.h"
 
 namespace spades::test {
@@ -188,6 +189,49 @@ TEST(TableEvents, FollowAMatchResumedAtTheScoreTableToItsEnd) {
             Room::event(won ? "GAME_WON" : "GAME_LOST", "score:" + std::to_string(totals.at(0)) + "|score:" +
                                                             std::to_string(totals.at(1)) + "|-|-|-|-|" + secondDeal),
         }));
+}
+
+// Sent to the background while it moves into place, the table deals its new match there and then and keeps it; a
+// saved match it leaves in its file, to be read once the table is in place.
+TEST(TableEvents, ABackgroundWhileTheTableOpensReportsTheDealItMakesOrTheMatchItLeaves) {
+    using Room = AtTheFourthRoom;
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        Harness game;
+        engine::store().setInt("playerXLevel", 7);
+        engine::store().setInt("selectedroom", 3);
+        game.startAsRegular();
+        TablePlayer player(game);
+        if (resumed) {
+            game.open("GameSceneTavrin");
+            game.background();
+            game.kill();
+            game.java.forgetCalls();
+            game.launch();
+            ASSERT_TRUE(game.waitUntil([&] { return player.table() != nullptr; }));
+        } else {
+            game.java.forgetCalls();
+            Operations::ImageFileAdd("game-1.plist");
+            game.navigator().openTable();
+        }
+        game.step();
+        ASSERT_EQ(player.table()->match(), nullptr);
+        game.background();
+        game.foreground();
+        game.wait(1);
+
+        std::vector<std::string> expected{Room::event("GAME_STARTED"),
+                                          "GAME_EVENT GAME_BET_SCORE " + Settings::getLevelName(3) + " 150",
+                                          "GAME_EVENT GAME_SAVE_GAME_FROM_ENTERBACKGROUND  7"};
+        const std::vector<std::string> rest =
+            resumed ? std::vector<std::string>{Room::event("GAME_SAVE_GAME"), Room::event("GAME_SAVE_GAME_ROUND_NULL"),
+                                               Room::event("GAME_LOAD_SAVED_GAME"),
+                                               Room::event("GAME_LOAD_SAVED_GAME_ENDED")}
+                    : std::vector<std::string>{Room::event("ROUND_STARTED"), Room::event("GAME_SAVE_GAME"),
+                                               Room::event("GAME_SAVE_GAME_ENDED")};
+        expected.insert(expected.end(), rest.begin(), rest.end());
+        EXPECT_THAT(tableEvents(game), ElementsAreArray(expected));
+    }
 }
 
 }  // namespace

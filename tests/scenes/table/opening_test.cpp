@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "model/saved_game.h"
 #include "services/core/file_storage.h"
 #include "services/core/settings.h"
@@ -14,8 +15,8 @@ namespace {
 using Phase = GameSceneTavrin::Phase;
 
 constexpr float kCoins = 1000;
-/// Well past the table's glide into place.
-constexpr int kMostFrames = 30;
+/// Well past the table's glide into place and the deal that follows it.
+constexpr int kMostFrames = 60;
 
 /// The table, from the moment that it is made to take over.
 GameSceneTavrin* openingTable() {
@@ -82,6 +83,7 @@ const End kEnds[] = {
      }},
 };
 
+// At every frame up to the last card of the deal.
 TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
     for (const Opener& opener : kOpeners) {
         for (const End& end : kEnds) {
@@ -95,7 +97,9 @@ TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
                 ASSERT_EQ(settings().coin.get(), paid);
                 for (int i = 0; i < frame; ++i) game.step();
                 ASSERT_NE(openingTable(), nullptr);
-                dealt = openingTable()->match() != nullptr;
+                const Game* const shown = openingTable()->match();
+                const std::vector<std::string> shownHand = shown ? humanHand(*shown) : std::vector<std::string>{};
+                dealt = openingTable()->phase() == Phase::bidding;
 
                 end.endAndStart(game);
                 if (game.screenName() == "GameSceneTavrin") {
@@ -103,6 +107,9 @@ TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
                     ASSERT_NE(openingTable()->match(), nullptr);
                     EXPECT_EQ(humanHand(*openingTable()->match()).size(), std::size_t{kTricksPerHand});
                     EXPECT_EQ(openingTable()->phase(), Phase::bidding);
+                    if (shown) {
+                        EXPECT_EQ(humanHand(*openingTable()->match()), shownHand) << "no second deal";
+                    }
                 } else {
                     EXPECT_EQ(game.screenName(), "MainMenuScene");
                     EXPECT_EQ(settings().coin.get(), kCoins) << "the stake is back";
@@ -120,7 +127,12 @@ TEST(Opening, ABackgroundBeforeTheDealDealsOnceAndPlayGoesOn) {
         game.step();
         if (turned) game.rotate(false);
         game.background();
-        EXPECT_TRUE(hasSavedGame());
+        ASSERT_TRUE(hasSavedGame());
+        // A hand being dealt, unseen and unbid.
+        const SavedTable saved = readSavedGame().value().table;
+        EXPECT_TRUE(saved.gameIsInBiddingMode);
+        EXPECT_EQ(saved.handNotShownYet, true);
+        EXPECT_FALSE(saved.PassCardsPutBelow);
         game.foreground();
         // Past the glide into place, and past a layout that waited for the table to open.
         game.wait(1.5);
@@ -133,6 +145,53 @@ TEST(Opening, ABackgroundBeforeTheDealDealsOnceAndPlayGoesOn) {
         EXPECT_EQ(game.eventCount("ROUND_STARTED"), 1);
         EXPECT_EQ(openingTable()->match()->rounds.size(), std::size_t{kTricksPerHand});
         EXPECT_EQ(openingTable()->match()->handCount, 1);
+    }
+}
+
+// The table moves into place, and only then is the first card thrown.
+TEST(Opening, TheDealBeginsAsTheTableComesToRest) {
+    for (const Opener& opener : kOpeners) {
+        SCOPED_TRACE(opener.name);
+        Harness game;
+        opener.pressPlay(game);
+        struct Frame {
+            engine::Vec2 settingsButton;
+            bool dealt;
+        };
+        std::vector<Frame> frames;
+        for (int frame = 0; frame < kMostFrames; ++frame) {
+            game.step();
+            frames.push_back(
+                {Harness::screenBounds(*game.find("settingsButton")).middle(), openingTable()->match() != nullptr});
+        }
+        const engine::Vec2 rest = frames.back().settingsButton;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const bool atRest = frames[frame].settingsButton.x == rest.x && frames[frame].settingsButton.y == rest.y;
+            EXPECT_EQ(frames[frame].dealt, atRest) << "after frame " << frame + 1;
+        }
+    }
+}
+
+// Away at the moment of the deal, the player hears it on coming back, as the cards fly in.
+TEST(Opening, ADealBegunInTheBackgroundIsHeardOnTheReturn) {
+    bool dealt = false;
+    for (int frame = 0; !dealt; ++frame) {
+        SCOPED_TRACE("after frame " + std::to_string(frame));
+        ASSERT_LT(frame, kMostFrames);
+        Harness game;
+        kOpeners[0].pressPlay(game);
+        int heard = 0;
+        engine::audio().setListener([&heard](std::string_view file) {
+            if (file == "sounds/card_distribute.mp3" && !engine::audio().isPaused()) ++heard;
+        });
+        for (int i = 0; i < frame; ++i) game.step();
+        dealt = openingTable()->match() != nullptr;
+
+        game.background();
+        game.wait(1);
+        game.foreground();
+        ASSERT_TRUE(game.waitUntil([] { return openingTable()->phase() == Phase::bidding; }, 2));
+        EXPECT_EQ(heard, 1);
     }
 }
 
