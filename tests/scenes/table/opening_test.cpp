@@ -39,12 +39,6 @@ std::vector<std::string> shorthands(const std::vector<Card>& cards) {
     return names;
 }
 
-std::vector<std::string> humanHand(const Game& match) {
-    std::vector<std::string> names;
-    for (const Card* card : match.players.at(kHumanSeat)->hand) names.push_back(card->shorthand());
-    return names;
-}
-
 struct Opener {
     const char* name;
     /// Leaves the game at the moment the stake is paid.

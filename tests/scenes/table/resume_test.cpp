@@ -243,10 +243,10 @@ TEST(SaveWhileBidding, AFileFromTheEarlierTableIsBidAgainFromTheStart) {
     expectSoundHand(game.match());
 }
 
-std::vector<std::string> humanHand(const Game& match) {
-    std::vector<std::string> cards;
-    for (const Card* card : match.players[kHumanSeat]->hand) cards.push_back(card->shorthand());
-    return cards;
+void killAndLaunch(Harness& game) {
+    game.kill();
+    game.java.forgetCalls();
+    game.launch();
 }
 
 /// Saves the match under the blind-nil offer, and comes back: the file says that the cards are still unseen.
@@ -280,12 +280,6 @@ void expectSeenCardsGoOn(Harness& game, TablePlayer& player, const std::function
     expectBiddingGoesOn(bids, false, game, player);
 }
 
-void killAndLaunch(Harness& game) {
-    game.kill();
-    game.java.forgetCalls();
-    game.launch();
-}
-
 // Saved under the offer, the cards seen, a deal-again video begun, the background while it plays, and the end.
 TEST(SaveWhileBidding, CardsSeenAfterASaveAreNotOfferedBlindOnceAVideoHasKeptTheNextSaveAway) {
     Seated game({{"game_speed", 7}});
@@ -296,9 +290,7 @@ TEST(SaveWhileBidding, CardsSeenAfterASaveAreNotOfferedBlindOnceAVideoHasKeptThe
         const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
         game.background();
         EXPECT_EQ(game.eventCount("GAME_SAVE_GAME_ENDED"), written) << "nothing is saved while a video plays";
-        game.kill();
-        game.java.forgetCalls();
-        game.launch();
+        killAndLaunch(game);
     });
 }
 
@@ -331,18 +323,11 @@ TEST(SaveWhileBidding, CardsSeenAfterASaveComeBackSeenFromAnyEnd) {
          }},
     };
     const std::pair<const char*, void (*)(Seated&)> ends[] = {
-        {"kill",
-         [](Seated& game) {
-             game.kill();
-             game.java.forgetCalls();
-             game.launch();
-         }},
+        {"kill", [](Seated& game) { killAndLaunch(game); }},
         {"background, kill",
          [](Seated& game) {
              game.background();
-             game.kill();
-             game.java.forgetCalls();
-             game.launch();
+             killAndLaunch(game);
          }},
         {"close",
          [](Seated& game) {

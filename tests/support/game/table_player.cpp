@@ -171,4 +171,10 @@ const CardNode& TablePlayer::chooseCard() const {
     return *(wantsTricks || winners.begin() == cards.begin() ? cards.front() : *(winners.begin() - 1));
 }
 
+std::vector<std::string> humanHand(const Game& match) {
+    std::vector<std::string> cards;
+    for (const Card* card : match.players.at(kHumanSeat)->hand) cards.push_back(card->shorthand());
+    return cards;
+}
+
 }  // namespace spades::test

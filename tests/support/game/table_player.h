@@ -59,4 +59,7 @@ private:
     Style style_;
 };
 
+/// The human's cards in the model, as shorthands, in the order held.
+[[nodiscard]] std::vector<std::string> humanHand(const Game& match);
+
 }  // namespace spades::test
