@@ -14,6 +14,7 @@
 #include "services/core/money_format.h"
 #include "services/core/settings.h"
 #include "services/core/timer_operations.h"
+#include "support/game/app_ends.h"
 #include "support/game/videos.h"
 
 namespace spades::test {
@@ -194,31 +195,8 @@ TEST(WheelStore, AWaitStoredEarlierReadsAsItDid) {
     }
 }
 
-// Ways in which the app ends, each followed by the next start.
-struct AppEnd {
-    const char* name;
-    void (*endAndStart)(Harness&);
-};
-
-constexpr AppEnd kAppEnds[] = {
-    {"a kill",
-     [](Harness& game) {
-         game.kill();
-         game.start();
-     }},
-    {"a close", [](Harness& game) { game.restart(); }},
-    {"a kill an hour into the background",
-     [](Harness& game) {
-         game.background();
-         game.clock.advance(3600);
-         game.kill();
-         game.start();
-     }},
-    {"an exit by the back key", [](Harness& game) { game.startInTheSameProcess(); }},
-};
-
 TEST_F(Wheel, APrizeOnTheScreenIsKeptThroughAnyEndOfTheApp) {
-    for (const AppEnd& end : kAppEnds) {
+    for (const AppEnd& end : kEveryAppEnd) {
         SCOPED_TRACE(end.name);
         startWithAFreeSpin();
         spinToTheEnd();
@@ -269,7 +247,7 @@ TEST_F(Wheel, LeavingDuringASpinGivesNoPrizeAndKeepsTheSpin) {
         {"the back key", [](Harness& game) { game.pressBack(); }},
     };
     std::vector<AppEnd> leaves(std::begin(byHand), std::end(byHand));
-    leaves.insert(leaves.end(), std::begin(kAppEnds), std::end(kAppEnds));
+    leaves.insert(leaves.end(), std::begin(kEveryAppEnd), std::end(kEveryAppEnd));
     for (const AppEnd& leave : leaves) {
         SCOPED_TRACE(leave.name);
         startWithAFreeSpin();

@@ -4,6 +4,7 @@
 #include "model/saved_game.h"
 #include "services/core/file_storage.h"
 #include "services/core/settings.h"
+#include "support/game/app_ends.h"
 #include "support/game/results.h"
 #include "support/game/table_player.h"
 
@@ -62,25 +63,10 @@ const Opener kOpeners[] = {
      }},
 };
 
-struct End {
-    const char* name;
-    void (*endAndStart)(Harness& game);
-};
-
-// A kill without a background first is left out: it takes whatever has not been saved at any moment of a match.
-const End kEnds[] = {
-    {"the background, a kill and a start", [](Harness& game) { game.restart(); }},
-    {"the host's close and a start",
-     [](Harness& game) {
-         game.background();
-         game.startInTheSameProcess();
-     }},
-};
-
 // At every frame up to the last card of the deal.
 TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
     for (const Opener& opener : kOpeners) {
-        for (const End& end : kEnds) {
+        for (const AppEnd& end : kAppEndsFromTheBackground) {
             bool dealt = false;
             for (int frame = 0; !dealt; ++frame) {
                 SCOPED_TRACE(std::string(opener.name) + ", " + end.name + ", after frame " + std::to_string(frame));
@@ -190,7 +176,7 @@ TEST(Opening, ADealBegunInTheBackgroundIsHeardOnTheReturn) {
 }
 
 TEST(Opening, AResumedMatchOutlivesAnEndBeforeItIsLoaded) {
-    for (const End& end : kEnds) {
+    for (const AppEnd& end : kAppEndsFromTheBackground) {
         bool loaded = false;
         for (int frame = 0; !loaded; ++frame) {
             SCOPED_TRACE(std::string(end.name) + ", after frame " + std::to_string(frame));
