@@ -14,6 +14,7 @@ namespace spades {
 namespace {
 
 using namespace engine;
+using Credit = RewardCoin::Credit;
 
 constexpr float kPictureZ = 10001;
 constexpr float kTextZ = 10002;
@@ -40,9 +41,9 @@ private:
     }
 
     void addCoins() {
-        const char* message = options_.isVideoReward     ? "RC_MESSAGE_VIDEO_INFO"
-                              : options_.alreadyCredited ? "RC_MESSAGE_INFO"
-                                                         : "RC_MESSAGE";
+        const char* message = options_.isVideoReward               ? "RC_MESSAGE_VIDEO_INFO"
+                              : options_.credit == Credit::already ? "RC_MESSAGE_INFO"
+                                                                   : "RC_MESSAGE";
         coin_ = shade_->add(sprite(frame("gold_empty.png")), {.name = "modalCoinCoin", .globalZ = kPictureZ});
         amount_ = shade_->add(label("+" + moneyFormat::BytesToSize(options_.amount), centered(heavy(46, {61, 33, 36}))),
                               {.name = "lblGoldM", .globalZ = kTextZ});
@@ -97,7 +98,7 @@ private:
     void ClickOk() {
         SoundManager::playSound(SoundNames::gift_accept);
         remove();
-        if (!options_.alreadyCredited && !options_.creditsOnShow) creditCoins(options_.amount, options_.coinLabel);
+        if (options_.credit == Credit::onOk) creditCoins(options_.amount, options_.coinLabel);
         if (options_.onClosed) options_.onClosed();
     }
 
@@ -117,7 +118,7 @@ private:
 }  // namespace
 
 void RewardCoin::show(Screen& screen) const {
-    if (creditsOnShow) creditCoins(amount, coinLabel);
+    if (credit == Credit::onShow) creditCoins(amount, coinLabel);
     screen.add(std::make_unique<RewardCoinView>(*this), {.name = kViewName, .z = kTopmostZ});
 }
 
@@ -126,8 +127,8 @@ void IMListener::reward() const {
     creditCoins(increase, coinLabel);
     if (!scene) return;
     scene->removeChild(RewardCoin::kViewName);
-    RewardCoin{.amount = increase + keys::increasecoinextra.get(), .alreadyCredited = true, .isVideoReward = true}.show(
-        *scene);
+    RewardCoin{.amount = increase + keys::increasecoinextra.get(), .credit = Credit::already, .isVideoReward = true}
+        .show(*scene);
 }
 
 void creditCoins(int amount, Label* coinLabel) {

@@ -5,17 +5,25 @@
 
 namespace spades {
 
-/// The overlay that announces coins won, or a new level with its coins. OK and the back key close it and credit them,
-/// unless they are in the balance already.
+/// The overlay that announces coins won, or a new level with its coins. OK and the back key close it, and credit the
+/// coins if that is when they are credited.
 struct RewardCoin {
     static constexpr const char* kViewName = "RewardCoinView";
 
+    /// When the coins reach the balance: once, at one of these moments.
+    enum class Credit {
+        /// As the player takes them with OK or the back key.
+        onOk,
+        /// As the overlay opens, in the frame that won them, so that an end of the app before OK cannot take them
+        /// back. The overlay still asks the player to take them, the coin label shows the new balance at once, and OK
+        /// only closes it.
+        onShow,
+        /// The caller has added them itself. The overlay says that they are in, and OK only closes it.
+        already,
+    };
+
     int amount = 0;
-    /// The caller has added the coins itself.
-    bool alreadyCredited = false;
-    /// Adds the coins as the overlay opens, in the frame that won them, so that an end of the app before OK cannot take
-    /// them back. The overlay still asks the player to take them, and OK only closes it.
-    bool creditsOnShow = false;
+    Credit credit = Credit::onOk;
     bool isNewLevel = false;
     int level = 0;
     bool isVideoReward = false;

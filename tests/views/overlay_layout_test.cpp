@@ -190,7 +190,10 @@ TEST_F(OverlayLayout, TheCoinRewardShowsTheAmountOnACoinUnderItsMessage) {
 TEST_F(OverlayLayout, ANewLevelStandsBesideItsBonusInLandscapeAndAboveItInPortrait) {
     expectLayout(
         RewardCoin::kViewName,
-        [this] { RewardCoin{.amount = 1500, .alreadyCredited = true, .isNewLevel = true, .level = 12}.show(screen()); },
+        [this] {
+            RewardCoin{.amount = 1500, .credit = RewardCoin::Credit::already, .isNewLevel = true, .level = 12}.show(
+                screen());
+        },
         [this](Size visible) -> std::vector<NodeFacts> {
             const bool landscape = visible.isLandscape();
             const Vec2 badge = landscape ? Vec2{240, 270} : Vec2{270, 624};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "services/core/localization.h"
+#include "services/core/money_format.h"
 #include "services/core/settings.h"
 #include "support/game/harness.h"
 #include "views/ad_loading.h"
@@ -56,13 +57,30 @@ TEST_F(Overlays, TheConfirmBoxTellsItsListenerAndKeepsInputFromTheScreen) {
     EXPECT_FALSE(find(ShowMessage::kViewName));
 }
 
-TEST_F(Overlays, ARewardIsCreditedOnceUnlessItWasAlready) {
+TEST_F(Overlays, ARewardIsCreditedOnceAtTheMomentItsCallerChose) {
+    using enum RewardCoin::Credit;
     PlayerInfoLayer::createPlayerLayer(screen());
-    RewardCoin{.amount = 1300, .coinLabel = PlayerInfoLayer::coinLabel(screen())}.show(screen());
-    EXPECT_EQ(textOf("lblGoldM"), "+1.3K");
-    EXPECT_EQ(settings().coin.get(), 200);
-    tap("btnOk");
-    EXPECT_EQ(textOf("lblCoin"), "1.5K");
+    struct Case {
+        RewardCoin::Credit credit;
+        float whenShown;
+        float whenTaken;
+    };
+    constexpr Case kCases[] = {{onOk, 200, 1500}, {onShow, 1500, 1500}, {already, 200, 200}};
+    for (const auto& [credit, whenShown, whenTaken] : kCases) {
+        SCOPED_TRACE(testing::Message() << "crediting " << static_cast<int>(credit));
+        settings().coin.set(200);
+        Label* coinLabel = PlayerInfoLayer::coinLabel(screen());
+        coinLabel->setText("200");
+        RewardCoin{.amount = 1300, .credit = credit, .coinLabel = coinLabel}.show(screen());
+        EXPECT_EQ(textOf("lblGoldM"), "+1.3K");
+        EXPECT_EQ(settings().coin.get(), whenShown);
+        EXPECT_EQ(textOf("lblCoin"), moneyFormat::BytesToSize(whenShown));
+        tap("btnOk");
+        EXPECT_FALSE(find(RewardCoin::kViewName));
+        EXPECT_EQ(settings().coin.get(), whenTaken);
+        EXPECT_EQ(textOf("lblCoin"), moneyFormat::BytesToSize(whenTaken));
+    }
+    settings().coin.set(1500);
 
     keys::increasecoin.set(200);
     keys::increasecoinextra.set(200);
@@ -295,20 +313,22 @@ TEST_F(Overlays, ThePromotionOpensTheOtherGameOnlyFromItsPicture) {
 }
 
 TEST_F(Overlays, TheCoinRewardSaysWhereTheCoinsCameFromAVideoFirst) {
+    using enum RewardCoin::Credit;
     struct Case {
-        bool alreadyCredited;
+        RewardCoin::Credit credit;
         bool isVideoReward;
         const char* message;
     };
     constexpr Case kCases[] = {
-        {false, false, "Please Get Your Reward!"},
-        {true, false, "You Have Gained The Reward!"},
-        {false, true, "Video Reward!"},
-        {true, true, "Video Reward!"},
+        {onOk, false, "Please Get Your Reward!"},
+        {onShow, false, "Please Get Your Reward!"},
+        {already, false, "You Have Gained The Reward!"},
+        {onOk, true, "Video Reward!"},
+        {already, true, "Video Reward!"},
     };
-    for (const auto& [alreadyCredited, isVideoReward, message] : kCases) {
-        RewardCoin{.amount = 5, .alreadyCredited = alreadyCredited, .isVideoReward = isVideoReward}.show(screen());
-        EXPECT_EQ(textOf("RewardCoinView/lblModalCoinText"), message) << alreadyCredited << isVideoReward;
+    for (const auto& [credit, isVideoReward, message] : kCases) {
+        RewardCoin{.amount = 5, .credit = credit, .isVideoReward = isVideoReward}.show(screen());
+        EXPECT_EQ(textOf("RewardCoinView/lblModalCoinText"), message) << static_cast<int>(credit) << isVideoReward;
         screen().removeChild(RewardCoin::kViewName);
     }
 }

@@ -21,7 +21,8 @@ void rewardNewLevel(Screen& screen, const char* category, int previousLevel) {
     const int award = Operations::getAwardAmount(kLevelUpAward);
     creditCoins(award, nullptr);
     PlayerInfoLayer::showBalance(screen);
-    RewardCoin{.amount = award, .alreadyCredited = true, .isNewLevel = true, .level = playerLevel()}.show(screen);
+    RewardCoin{.amount = award, .credit = RewardCoin::Credit::already, .isNewLevel = true, .level = playerLevel()}.show(
+        screen);
 }
 
 /// Returns whether it asked.

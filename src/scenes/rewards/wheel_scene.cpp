@@ -67,7 +67,7 @@ void WheelScene::askForVideo() {
 void WheelScene::spinStop(int prize) {
     // The spin is spent once the countdown has restarted, so the prize must reach the store in this same frame.
     buttons_.restartCountdown();
-    RewardCoin{.amount = prize, .creditsOnShow = true}.show(*this);
+    RewardCoin{.amount = prize, .credit = RewardCoin::Credit::onShow}.show(*this);
     report("WHEEL_SPIN", (playerLevel() <= 9 ? "_LEVEL_000" : "_LEVEL_GT10") + std::to_string(playerLevel()));
 }
 
