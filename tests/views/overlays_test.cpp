@@ -246,7 +246,7 @@ TEST(ConsentPopUp, IsAsTallAsItsContentInEitherOrientationAfterEitherStart) {
     }
 }
 
-TEST_F(Overlays, AfterARotationTheConfirmBoxGlidesInFromTheCornerAsItsShadeGrows) {
+TEST_F(Overlays, AfterARotationTheConfirmBoxAndItsInnerShadeGlideOverAnOuterShadeWholeAtOnce) {
     ShowMessage{}.show(screen());
     for (int turn = 0; turn < 2; ++turn) {
         const Size before = visibleSize();
@@ -255,12 +255,21 @@ TEST_F(Overlays, AfterARotationTheConfirmBoxGlidesInFromTheCornerAsItsShadeGrows
         const Vec2 target = ConfirmBox::cornerOn(after, false);
         const Node* box = find("confirmationLayerBoxMS");
         const Node* shade = find("confirmationLayerMS");
+        const Node* outerShade = find("ShowMessageLayerColor");
         SCOPED_TRACE(after.isLandscape() ? "to landscape" : "to portrait");
+        // The outer shade dims the whole of the new screen from the turn on, under the inner one's glide.
+        const auto coversTheScreen = [&] {
+            EXPECT_EQ(find(ShowMessage::kViewName)->size(), after);
+            EXPECT_EQ(outerShade->size(), after);
+            EXPECT_EQ(outerShade->position(), Vec2{});
+        };
+        coversTheScreen();
 
         // Four looks within the 0.2 s.
         for (int sample = 1; sample <= 4; ++sample) {
             step(0.04);
             SCOPED_TRACE(testing::Message() << "after " << 0.04 * sample << " s");
+            coversTheScreen();
             const Vec2 at = box->position();
             // On the straight line from the corner, a fifth of the way further each time.
             EXPECT_NEAR(at.x, target.x * 0.2f * static_cast<float>(sample), 0.5);
