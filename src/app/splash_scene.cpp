@@ -49,11 +49,10 @@ void SplashScene::GoToMainMenuScene() {
     SoundManager::preloadSounds();
     ThirdPartyManager::preload();
 
-    if (hasSavedGame()) {
+    if (keepSavedGameToResume()) {
         Operations::ImageFileAdd("game-1.plist");
         navigator().openSavedTable();
     } else {
-        discardSavedGame();
         Operations::ImageFileAdd("main.plist");
         navigator().openMainMenu(true);
     }

@@ -61,9 +61,10 @@ struct SavedGameDocument {
 
 /// The test at start-up: does the file hold something to resume?
 [[nodiscard]] bool hasSavedGame();
-/// What the start-up does with a file that holds nothing to resume: leaves it without a match. What it held is logged
-/// as refused unless it was no match at all; a match cut short is lost, and somebody should hear of it.
-void discardSavedGame();
+/// The start-up's one reading of the file: whether it holds a match to resume. A file that holds none is left without
+/// one, and what it held is logged as refused unless it was no match at all: a match cut short is lost, and somebody
+/// should hear of it.
+[[nodiscard]] bool keepSavedGameToResume();
 /// False when the file could not be written.
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
 /// Nothing when there is no match in the file, or a damaged one. The file stays as it is.

@@ -180,11 +180,13 @@ bool hasSavedGame() {
     return looksLikeSavedGame(savedGameFile::read());
 }
 
-void discardSavedGame() {
+bool keepSavedGameToResume() {
     const std::optional<std::string> text = savedGameFile::readIfAny();
+    if (text && looksLikeSavedGame(*text)) return true;
     // The reader gives the reason: for a file cut short, that it is not a whole document.
     if (text && *text != savedGameFile::kNoMatch) static_cast<void>(parseSavedGame(*text));
-    savedGameFile::reset();
+    savedGameFile::reset(text);
+    return false;
 }
 
 std::optional<SavedGameDocument> readSavedGame() {

@@ -107,8 +107,12 @@ bool savedGameFile::write(const std::string& document) {
 }
 
 void savedGameFile::reset() {
+    reset(readIfAny());
+}
+
+void savedGameFile::reset(const std::optional<std::string>& held) {
     // Every start comes here, and reading is far cheaper than syncing.
-    if (read() == kNoMatch || write(std::string(kNoMatch))) return;
+    if (held == kNoMatch || write(std::string(kNoMatch))) return;
 
     const std::string path = FileOperation::pathOf(kName);
     std::error_code error;

@@ -52,6 +52,8 @@ inline constexpr std::string_view kNoMatch = "{}";
 [[nodiscard]] bool write(const std::string& document);
 /// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back.
 void reset();
+/// The same, for a caller who has just read the file: `held` is what `readIfAny` gave.
+void reset(const std::optional<std::string>& held);
 
 }  // namespace savedGameFile
 }  // namespace spades
