@@ -198,20 +198,31 @@ TEST(WheelStore, AWaitStoredEarlierReadsAsItDid) {
 // The spin is spent in the frame in which the wheel stops, as its countdown starts again: an end of the app in that
 // very frame, before anybody has seen the prize, still finds it in the balance.
 TEST_F(Wheel, APrizeIsInTheBalanceInTheFrameInWhichTheWheelStops) {
-    for (const AppEnd& end : kEveryAppEnd) {
-        SCOPED_TRACE(end.name);
-        startWithAFreeSpin();
-        tap("btnSpin");
-        ASSERT_LE(spinTimer.timeLeft(), 0);
-        ASSERT_TRUE(waitUntil([] { return spinTimer.timeLeft() > 0; }, 13));
-        const float won = 200 + numberUnderTheArrow();
-        ASSERT_GT(won, 200);
+    for (const bool afterAVideo : {false, true}) {
+        for (const AppEnd& end : kEveryAppEnd) {
+            SCOPED_TRACE(testing::Message() << end.name << (afterAVideo ? ", a spin won by a video" : ", a free spin"));
+            if (afterAVideo) {
+                setVideos(*this, Videos::ready);
+                startOn("WheelScene");
+                tap("btnVideo");
+                watchVideo(*this);
+                ASSERT_EQ(textOf("lblSpin"), "SPIN");
+            } else {
+                startWithAFreeSpin();
+            }
+            const float before = settings().coin.get();
+            tap("btnSpin");
+            ASSERT_LE(spinTimer.timeLeft(), 0);
+            ASSERT_TRUE(waitUntil([] { return spinTimer.timeLeft() > 0; }, 13));
+            const float won = before + numberUnderTheArrow();
+            ASSERT_GT(won, before);
 
-        end.endAndStart(*this);
-        EXPECT_EQ(settings().coin.get(), won);
-        open("WheelScene");
-        EXPECT_NE(textOf("lblSpin"), "SPIN");
-        kill();
+            end.endAndStart(*this);
+            EXPECT_EQ(settings().coin.get(), won);
+            open("WheelScene");
+            EXPECT_NE(textOf("lblSpin"), "SPIN");
+            kill();
+        }
     }
 }
 
