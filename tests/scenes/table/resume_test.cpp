@@ -564,6 +564,23 @@ TEST(SaveWhileBidding, ASaveBroughtUpToDateHoldsAllThatABackgroundThenWouldWrite
     }
 }
 
+// Where no blind nil is offered, the cards turned up by themselves bring an earlier save up to date as well: whichever
+// way the app ends then, the same hand comes back face up, with every bid made so far.
+TEST(SaveWhileBidding, CardsTurnedUpWithoutAnOfferComeBackSeenFromAnyEnd) {
+    for (const TurnUp& turnUp : kTurnUpsWithoutAnOffer) {
+        for (const AppEnd& end : kEveryAppEnd) {
+            SCOPED_TRACE(testing::Message() << turnUp.name << ", then " << end.name);
+            Seated game(quickly(turnUp.rules));
+            ASSERT_NO_FATAL_FAILURE(saveBeforeTheCardsAreSeen(game));
+            ASSERT_NO_FATAL_FAILURE(turnUp.turnUp(game));
+            expectSeenCardsGoOn(game, game.player, [&] {
+                game.java.forgetCalls();
+                end.endAndStart(game);
+            });
+        }
+    }
+}
+
 TEST(Resume, BringsBackTheSameTableOnceAndForFree) {
     Seated game;
     ASSERT_TRUE(game.player.playHand() && game.playUntilSomeAreGrey());
