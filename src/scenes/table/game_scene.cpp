@@ -56,7 +56,7 @@ GameSceneTavrin::GameSceneTavrin(Navigator& navigator)
 }
 
 void GameSceneTavrin::start(bool resume) {
-    resumingGame_ = resume;
+    openedForSavedGame_ = resume;
     drawLayout();
     run(act::sequence(act::delay(kLayoutSeconds), act::call([this] { startTheGameOnScreenInit(); })));
 }
@@ -64,7 +64,7 @@ void GameSceneTavrin::start(bool resume) {
 void GameSceneTavrin::startTheGameOnScreenInit() {
     // Going to the background may have dealt it already.
     if (table_.hasMatch()) return;
-    resumingGame_ ? loadSavedGame() : startTheGame(true);
+    openedForSavedGame_ ? loadSavedGame() : startTheGame(true);
 }
 
 TableButtons::Commands GameSceneTavrin::buttonCommands() {
@@ -234,7 +234,7 @@ void GameSceneTavrin::enterBackground() {
     ThirdPartyManager::logEvent(kGameEvent, "GAME_SAVE_GAME_FROM_ENTERBACKGROUND", "", playerLevel());
     // The stake is paid, and the app may not live to see the deal: deal now, so that there is a match to keep. A saved
     // match that is yet to be read stays in its file.
-    if (phase_ == Phase::opening && !resumingGame_) startTheGame(true);
+    if (phase_ == Phase::opening && !openedForSavedGame_) startTheGame(true);
     saveGame();
 }
 

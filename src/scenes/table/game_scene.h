@@ -76,8 +76,8 @@ private:
     [[nodiscard]] ScoreLayer scoreRecord() const;
 
     Phase phase_ = Phase::opening;
-    /// Opened for the match in the saved-game file.
-    bool resumingGame_ = false;
+    /// The table was opened for the match in the saved-game file. Asked only while it is opening, and never cleared.
+    bool openedForSavedGame_ = false;
     /// A full-screen advertisement is up: nothing is saved, and a new layout waits.
     bool tableBusy_ = false;
     BotPictures botPictureIndexes_{};

@@ -63,8 +63,9 @@ const Opener kOpeners[] = {
      }},
 };
 
-// At every frame up to the last card of the deal.
-TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
+// At every frame up to the last card of the deal. The stake is paid, so the match is kept: the next start takes it up,
+// as it was dealt, and the stake never comes back.
+TEST(Opening, AnEndBeforeTheDealResumesTheSameMatchWithItsStakePaidOnce) {
     for (const Opener& opener : kOpeners) {
         for (const AppEnd& end : kAppEndsFromTheBackground) {
             bool dealt = false;
@@ -75,6 +76,7 @@ TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
                 opener.pressPlay(game);
                 const float paid = kCoins - static_cast<float>(settings().bid.get());
                 ASSERT_EQ(settings().coin.get(), paid);
+                const int dealsBefore = game.eventCount("ROUND_STARTED");
                 for (int i = 0; i < frame; ++i) game.step();
                 ASSERT_NE(openingTable(), nullptr);
                 const Game* const shown = openingTable()->match();
@@ -82,17 +84,15 @@ TEST(Opening, AnEndBeforeTheDealLeavesEitherTheMatchOrTheStake) {
                 dealt = openingTable()->phase() == Phase::bidding;
 
                 end.endAndStart(game);
-                if (game.screenName() == "GameSceneTavrin") {
-                    EXPECT_EQ(settings().coin.get(), paid) << "the stake is paid once";
-                    ASSERT_NE(openingTable()->match(), nullptr);
-                    EXPECT_EQ(humanHand(*openingTable()->match()).size(), std::size_t{kTricksPerHand});
-                    EXPECT_EQ(openingTable()->phase(), Phase::bidding);
-                    if (shown) {
-                        EXPECT_EQ(humanHand(*openingTable()->match()), shownHand) << "no second deal";
-                    }
-                } else {
-                    EXPECT_EQ(game.screenName(), "MainMenuScene");
-                    EXPECT_EQ(settings().coin.get(), kCoins) << "the stake is back";
+                ASSERT_EQ(game.screenName(), "GameSceneTavrin") << "the match is kept, and the stake with it";
+                EXPECT_EQ(settings().coin.get(), paid) << "the stake is paid once";
+                EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME_ENDED"), 1);
+                EXPECT_EQ(game.eventCount("ROUND_STARTED"), dealsBefore + 1) << "one deal, resumed";
+                ASSERT_NE(openingTable()->match(), nullptr);
+                EXPECT_EQ(humanHand(*openingTable()->match()).size(), std::size_t{kTricksPerHand});
+                EXPECT_EQ(openingTable()->phase(), Phase::bidding);
+                if (shown) {
+                    EXPECT_EQ(humanHand(*openingTable()->match()), shownHand) << "no second deal";
                 }
             }
         }

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include "scenes/table/table_fixture.h"
 #include "services/core/file_storage.h"
 #include "services/native_callbacks.h"
+#include "support/game/app_ends.h"
 #include "support/game/videos.h"
 
 namespace spades::test {
@@ -438,6 +440,145 @@ TEST(SaveWhileBidding, CardsSeenAfterTheSaveOfAMatchDealtInTheBackgroundComeBack
     ASSERT_TRUE(player.playUntil(Prompt::blindNilOffer));
     game.tap("seeCardsButton");
     expectSeenCardsGoOn(game, player, [&] { killAndLaunch(game); });
+}
+
+/// Plays on to the third hand, whose first two bids are the computer players' and whose last is the third's, and stops
+/// once the first of them has bid, with the match saved there and the human's cards unseen. That computer player's
+/// pause before its bid leaves the frame in which the cards are turned up to them alone. The table's part of the save
+/// differs from a default one in all that it can before the human's bid: the free look is spent, and no computer player
+/// has the picture of a default.
+void saveBeforeTheCardsAreSeen(Seated& game) {
+    ASSERT_TRUE(game.player.playUntil([&] { return game.shows("playedCardsButton"); }));
+    game.tap("playedCardsButton");
+    game.pressBack();
+    while (game.match().firstPlayer != kTopSeat) ASSERT_TRUE(game.player.playHand() && game.player.act());
+    ASSERT_TRUE(game.player.playUntil([&] { return game.match().players[kTopSeat]->playerBid != kNoBid; }));
+    game.background();
+    game.foreground();
+    const SavedTable saved = readSavedGame().value().table;
+    const SavedTable defaults;
+    ASSERT_EQ(saved.handNotShownYet, true);
+    ASSERT_NE(saved.watchSeeLeft, defaults.watchSeeLeft);
+    for (const int seat : kBotSeats) {
+        ASSERT_NE(saved.botPictureIndexes.at(seat), defaults.botPictureIndexes.at(seat)) << "seat " << seat;
+    }
+}
+
+/// The pictures in the computer players' boxes, seat by seat.
+std::vector<std::string> botPicturesShown(const Harness& game) {
+    std::vector<std::string> pictures;
+    for (const int seat : kBotSeats) {
+        engine::Node* avatar = game.find("playerBox" + std::to_string(seat) + "/pbx_sprite");
+        if (!avatar) return {};
+        for (engine::Node* part : avatar->subtree()) {
+            if (const auto* picture = dynamic_cast<const engine::Sprite*>(part)) {
+                pictures.push_back(picture->pictureName().name);
+            }
+        }
+    }
+    return pictures;
+}
+
+/// Plays on until the human's cards are face up, which they must be without a blind nil offered.
+void turnUpWithoutAnOffer(Seated& game) {
+    bool offered = false;
+    ASSERT_TRUE(game.player.playUntil([&] {
+        offered = offered || game.player.prompt() == Prompt::blindNilOffer;
+        return game.player.hand().front()->isFaceUp();
+    }));
+    EXPECT_FALSE(offered);
+}
+
+/// One way for the human's cards to be turned up, from a save that has them unseen.
+struct TurnUp {
+    const char* name;
+    Seated::Options rules;
+    void (*turnUp)(Seated& game);
+};
+
+const TurnUp kTurnUpsOnTheOffer[] = {
+    {"See Cards",
+     {},
+     [](Seated& game) {
+         ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+         seeCards(game);
+     }},
+    {"a blind nil",
+     {},
+     [](Seated& game) {
+         ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+         game.tap("blindNilButton");
+     }},
+    {"a deal again",
+     {},
+     [](Seated& game) {
+         ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
+         beginDealAgainVideo(game);
+         const std::vector<std::string> before = humanHand(game.match());
+         native::rewardedOnReward(1);
+         native::rewardedOnDismiss("");
+         ASSERT_TRUE(game.waitUntil([&] { return humanHand(game.match()) != before; }));
+     }},
+};
+
+/// Rules under which no blind nil is offered: the cards turn up by themselves as the human's turn comes.
+const TurnUp kTurnUpsWithoutAnOffer[] = {
+    {"blind nil never offered", {{"blindnil", 1}}, turnUpWithoutAnOffer},
+    // And not behind, in the third hand of this match.
+    {"blind nil only when behind", {{"blindnil", 2}}, turnUpWithoutAnOffer},
+    {"mirror bidding", {{"biddingmode", 1}}, turnUpWithoutAnOffer},
+};
+
+Seated::Options quickly(Seated::Options rules) {
+    rules.emplace_back("game_speed", 7);
+    rules.emplace_back("losing_score", 2000);
+    return rules;
+}
+
+// The save brought up to date as the cards are turned up is a whole one, the table's part too: just what a background
+// would write at that moment. Resumed, it shows the computer players as they were.
+TEST(SaveWhileBidding, ASaveBroughtUpToDateHoldsAllThatABackgroundThenWouldWrite) {
+    for (const std::span<const TurnUp> turnUps : {std::span(kTurnUpsOnTheOffer), std::span(kTurnUpsWithoutAnOffer)}) {
+        for (const TurnUp& turnUp : turnUps) {
+            SCOPED_TRACE(turnUp.name);
+            Seated game(quickly(turnUp.rules));
+            setVideos(game, Videos::ready);
+            ASSERT_NO_FATAL_FAILURE(saveBeforeTheCardsAreSeen(game));
+            ASSERT_NO_FATAL_FAILURE(turnUp.turnUp(game));
+            const std::string rewritten = savedGameFile::read();
+            const int written = game.eventCount("GAME_SAVE_GAME_ENDED");
+            game.background();
+            ASSERT_EQ(game.eventCount("GAME_SAVE_GAME_ENDED"), written + 1);
+            const std::string fromTheBackground = savedGameFile::read();
+            EXPECT_EQ(rewritten, fromTheBackground);
+            game.foreground();
+
+            const std::vector<std::string> pictures = botPicturesShown(game);
+            ASSERT_EQ(pictures.size(), kBotSeats.size());
+            // As a kill without the background would have left it.
+            ASSERT_TRUE(savedGameFile::write(rewritten));
+            appEnd::kKill.endAndStart(game);
+            ASSERT_TRUE(game.waitUntil([&] { return game.player.table() && game.player.table()->match(); }));
+            EXPECT_EQ(botPicturesShown(game), pictures);
+        }
+    }
+}
+
+// Where no blind nil is offered, the cards turned up by themselves bring an earlier save up to date as well: whichever
+// way the app ends then, the same hand comes back face up, with every bid made so far.
+TEST(SaveWhileBidding, CardsTurnedUpWithoutAnOfferComeBackSeenFromAnyEnd) {
+    for (const TurnUp& turnUp : kTurnUpsWithoutAnOffer) {
+        for (const AppEnd& end : kEveryAppEnd) {
+            SCOPED_TRACE(testing::Message() << turnUp.name << ", then " << end.name);
+            Seated game(quickly(turnUp.rules));
+            ASSERT_NO_FATAL_FAILURE(saveBeforeTheCardsAreSeen(game));
+            ASSERT_NO_FATAL_FAILURE(turnUp.turnUp(game));
+            expectSeenCardsGoOn(game, game.player, [&] {
+                game.java.forgetCalls();
+                end.endAndStart(game);
+            });
+        }
+    }
 }
 
 TEST(Resume, BringsBackTheSameTableOnceAndForFree) {
