@@ -324,27 +324,17 @@ TEST(SaveWhileBidding, CardsSeenAfterASaveComeBackSeenFromAnyEnd) {
              game.wait(1);
          }},
     };
-    const std::pair<const char*, void (*)(Seated&)> ends[] = {
-        {"kill", [](Seated& game) { killAndLaunch(game); }},
-        {"background, kill",
-         [](Seated& game) {
-             game.background();
-             killAndLaunch(game);
-         }},
-        {"close",
-         [](Seated& game) {
-             game.java.forgetCalls();
-             game.startInTheSameProcess();
-         }},
-    };
     for (const auto& [moment, reach] : moments) {
-        for (const auto& [way, end] : ends) {
-            SCOPED_TRACE(testing::Message() << moment << ", then " << way);
+        for (const AppEnd& end : kEveryAppEnd) {
+            SCOPED_TRACE(testing::Message() << moment << ", then " << end.name);
             Seated game({{"game_speed", 7}});
             setVideos(game, Videos::ready);
             ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
             reach(game);
-            expectSeenCardsGoOn(game, game.player, [&] { end(game); });
+            expectSeenCardsGoOn(game, game.player, [&] {
+                game.java.forgetCalls();
+                end.endAndStart(game);
+            });
         }
     }
 }
