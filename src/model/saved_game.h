@@ -59,11 +59,11 @@ struct SavedGameDocument {
 /// Whether a text claims to be a whole saved match. `parseSavedGame` may still refuse it.
 [[nodiscard]] bool looksLikeSavedGame(std::string_view text);
 
-/// The test at start-up: does the file hold something to resume?
+/// Does the file hold something to resume? The file stays as it is.
 [[nodiscard]] bool hasSavedGame();
-/// The start-up's one reading of the file: whether it holds a match to resume. A file that holds none is left without
-/// one, and what it held is logged as refused unless it was no match at all: a match cut short is lost, and somebody
-/// should hear of it.
+/// The same test, as the start-up makes it to choose its first screen, with one reading of the file. A file that holds
+/// nothing to resume is left without a match, and what it held is logged as refused unless it was no match at all: a
+/// match cut short is lost, and somebody should hear of it.
 [[nodiscard]] bool keepSavedGameToResume();
 /// False when the file could not be written.
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
