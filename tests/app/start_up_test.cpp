@@ -281,9 +281,11 @@ TEST(StartUp, TheSplashShowsTheLogoOfItsOrientationForHalfASecond) {
         // A turn keeps the logo of the start.
         game.rotate(false);
         EXPECT_EQ(logo->pictureName(), file(picture));
-        game.wait(0.4);
+        // To within a frame, either way.
+        const double frame = stage().frameInterval();
+        game.wait(0.5 - frame);
         EXPECT_EQ(game.screenName(), "SplashScene");
-        game.wait(0.2);
+        game.wait(2 * frame);
         EXPECT_NE(game.screenName(), "SplashScene");
     }
 }

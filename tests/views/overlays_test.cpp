@@ -288,6 +288,33 @@ TEST_F(Overlays, AfterARotationTheConfirmBoxAndItsInnerShadeGlideOverAnOuterShad
     EXPECT_FALSE(find(ShowMessage::kViewName));
 }
 
+// What glides after a turn is their content. The shade that darkens the screen behind it takes the new size in the
+// frame of the turn: a shade that glided would leave a band of the screen below undimmed, and open to view, for 0.2 s.
+TEST_F(Overlays, AfterARotationTheRewardAndTheWaitingLayerDimTheWholeNewScreenAtOnce) {
+    const std::tuple<const char*, const char*, std::function<void()>> overlays[] = {
+        {RewardCoin::kViewName, "RewardCoinLayerColor", [this] { RewardCoin{.amount = 300}.show(screen()); }},
+        {RewardCoin::kViewName, "RewardCoinLayerColor",
+         [this] { RewardCoin{.amount = 300, .isNewLevel = true, .level = 4}.show(screen()); }},
+        {AdLoading::kViewName, "AdLoadingLayerColor", [this] { AdLoading::show(screen()); }},
+    };
+    for (const auto& [view, shadeName, show] : overlays) {
+        show();
+        const Node* shade = find(std::string(view) + "/" + shadeName);
+        ASSERT_TRUE(shade) << shadeName;
+        for (int turn = 0; turn < 2; ++turn) {
+            rotate(false);
+            SCOPED_TRACE(testing::Message()
+                         << shadeName << (visibleSize().isLandscape() ? ", to landscape" : ", to portrait"));
+            for (int sample = 0; sample <= 5; ++sample) {
+                EXPECT_EQ(shade->size(), visibleSize()) << "after " << 0.04 * sample << " s";
+                EXPECT_EQ(shade->position(), Vec2{}) << "after " << 0.04 * sample << " s";
+                step(0.04);
+            }
+        }
+        screen().removeChild(view);
+    }
+}
+
 TEST_F(Overlays, OnlyThePopUpsButtonRowAnswersIt) {
     screen().add(std::make_unique<PopUp>("Title", "Text", std::vector<std::string>{"No", "Yes", "#Policy"}, record()),
                  {.z = kTopmostZ});

@@ -400,12 +400,13 @@ TEST_F(Wheel, LeavingStoresTheSecondsLeftOfTheWaitThatASpinStarted) {
 }
 
 // A spin of n steps takes n (n + 1) / 200 + 0.015 n + 0.005 seconds, and the arrow clicks after every second step.
+// n runs from 32 to 48, both ends included: in 200 spins each end comes up all but certainly.
 TEST_F(Wheel, EverySpinTurnsTwoToThreeTimesRoundAndSlowsToAStop) {
     setVideos(*this, Videos::ready);
     startWithAFreeSpin();
     int fewest = 99;
     int most = 0;
-    for (int spins = 0; spins < 30; ++spins) {
+    for (int spins = 0; spins < 200; ++spins) {
         const float before = find("disc")->rotation();
         const double start = clock.monotonic();
         sounds.clear();
@@ -421,10 +422,8 @@ TEST_F(Wheel, EverySpinTurnsTwoToThreeTimesRoundAndSlowsToAStop) {
         tap("btnVideo");
         watchVideo(*this);
     }
-    EXPECT_GE(fewest, 32);
-    EXPECT_LE(fewest, 34);
-    EXPECT_GE(most, 46);
-    EXPECT_LE(most, 48);
+    EXPECT_EQ(fewest, 32);
+    EXPECT_EQ(most, 48);
 }
 
 // On a 540 x 960 screen the wheel is 486 across. Segment i points at a = 90 - 22.5 i degrees: its coin 90 and its

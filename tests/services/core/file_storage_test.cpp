@@ -70,6 +70,18 @@ TEST_F(FileStorage, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(std::filesystem::exists(savedPath + ".tmp"));
 }
 
+// Every start resets the file. One that holds no match already is neither written nor synced again, so that even a
+// full disk leaves it as it is, and says nothing.
+TEST_F(FileStorage, AResetLeavesAFileThatHoldsNoMatchUntouched) {
+    ASSERT_TRUE(savedGameFile::write("{}"));
+    {
+        const FullDisk disk(0);
+        savedGameFile::reset();
+    }
+    EXPECT_EQ(savedGameFile::readIfAny(), std::string("{}"));
+    EXPECT_THAT(device.logLines, testing::IsEmpty());
+}
+
 TEST_F(FileStorage, AMatchThatCannotBeResetIsRemoved) {
     ASSERT_TRUE(savedGameFile::write("a finished match"));
     {
