@@ -221,6 +221,14 @@ TEST(SaveWhileBidding, KeepsEveryBidAndOffersBlindNilOnlyOnCardsNotYetSeen) {
             const bool seenBeforeBidding = std::ranges::any_of(
                 saves, [](const BiddingSave& save) { return !save.unseen && save.bids[kHumanSeat] == kNoBid; });
             EXPECT_EQ(seenBeforeBidding, !unseen);
+            // The table's part says what it showed: a hand being bid on until the human's bid, face down until the
+            // cards were turned up, and not yet played.
+            for (const BiddingSave& save : saves) {
+                const SavedTable table = parseSavedGame(save.text).value().table;
+                EXPECT_EQ(table.gameIsInBiddingMode, save.bids[kHumanSeat] == kNoBid);
+                EXPECT_EQ(table.handNotShownYet, save.unseen);
+                EXPECT_FALSE(table.PassCardsPutBelow);
+            }
 
             for (std::size_t i = 0; i < saves.size() && !HasFailure(); ++i) {
                 SCOPED_TRACE(testing::Message() << "save " << i << ", bids " << testing::PrintToString(saves[i].bids));
