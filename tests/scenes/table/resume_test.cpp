@@ -253,6 +253,34 @@ TEST(SaveWhileBidding, AFileFromTheEarlierTableIsBidAgainFromTheStart) {
     expectSoundHand(game.match());
 }
 
+// A file that calls the cards unseen after the human has bid on them is none that this table writes. A bid is made on
+// cards seen, so they come back face up, are offered blind no more, and the bid stands.
+TEST(SaveWhileBidding, CardsAlreadyBidOnComeBackSeenWhateverTheFileSays) {
+    const std::pair<const char*, bool (*)(const Seated&)> moments[] = {
+        {"the others still bidding",
+         [](const Seated& game) { return game.match().players[kHumanSeat]->playerBid != kNoBid; }},
+        {"in play", [](const Seated& game) { return game.player.prompt() == Prompt::card; }},
+    };
+    for (const auto& [moment, reached] : moments) {
+        SCOPED_TRACE(moment);
+        Seated game({{"game_speed", 7}});
+        TablePlayer player(game, {.bid = 3});
+        ASSERT_TRUE(player.playUntil([&] { return reached(game); }));
+        game.resumeWith([](SavedGameDocument& saved) { saved.table.handNotShownYet = true; });
+        ASSERT_EQ(game.screenName(), "GameSceneTavrin");
+        EXPECT_TRUE(player.hand().front()->isFaceUp());
+        bool offered = false;
+        ASSERT_TRUE(player.playUntil([&] {
+            offered = offered || player.prompt() == Prompt::blindNilOffer;
+            return player.prompt() == Prompt::card;
+        }));
+        EXPECT_FALSE(offered);
+        for (const CardNode* card : player.hand()) EXPECT_TRUE(card->isFaceUp());
+        ASSERT_TRUE(player.playHand());
+        EXPECT_EQ(game.match().bidsHistory.back()[kHumanSeat], 3);
+    }
+}
+
 void killAndLaunch(Harness& game) {
     game.kill();
     game.java.forgetCalls();
