@@ -2,6 +2,7 @@
 #include "engine/text/label.h"
 #include "scenes/table/table_fixture.h"
 #include "services/core/localization.h"
+#include "support/game/videos.h"
 
 namespace spades::test {
 namespace {
@@ -270,6 +271,82 @@ TEST(Table, TurningTheScreenAtAnyMomentNeitherLosesNorRepeatsAStep) {
         return game.table().phase() == Phase::betweenHands;
     }));
     expectSoundHand(game.match());
+}
+
+/// Lifts the finger from the button, and lets no frame end.
+void release(Seated& game, std::string_view button) {
+    const engine::Vec2 point = Harness::screenBounds(*game.find(button)).middle();
+    engine::stage().input().touchBegan(point);
+    game.step();
+    engine::stage().input().touchEnded(point);
+}
+
+// A deal is heard once, in the frame in which its first card sets off from below the screen: not while the cards still
+// lie where they were, nor a card or two into it. Its cards fly in face down, but for a deal again: those take the
+// place of cards already seen.
+TEST(Table, HearsADealOnceAsItsFirstCardSetsOffAndShowsTheCardsOnlyWhenTheyMayBeSeen) {
+    const struct {
+        const char* name;
+        void (*begin)(Seated& game);
+        bool faceUp;
+    } deals[] = {
+        {"a new match", [](Seated& game) { game.navigator().openTable(); }, false},
+        {"the next hand",
+         [](Seated& game) {
+             ASSERT_TRUE(game.player.playHand());
+             game.settle();
+             release(game, "btnContinue");
+         },
+         false},
+        {"a deal again",
+         [](Seated& game) {
+             setVideos(game, Videos::ready);
+             ASSERT_TRUE(game.player.playUntil(Prompt::bid));
+             game.settle();
+             game.tap("dealAgainButton");
+             native::rewardedOnShow("");
+             native::rewardedOnReward(1);
+             native::rewardedOnDismiss("");
+         },
+         true},
+    };
+    for (const auto& deal : deals) {
+        for (const int framesPerSecond : {30, 60}) {
+            SCOPED_TRACE(testing::Message() << deal.name << " at " << framesPerSecond << " frames a second");
+            Seated game({{"animationInterval", framesPerSecond}});
+            ASSERT_NO_FATAL_FAILURE(deal.begin(game));
+            const engine::Vec2 below{engine::visibleSize().width / 2, -200};
+            const int heardBefore = game.soundCount("card_distribute");
+            const auto handSpots = [&] {
+                std::vector<engine::Vec2> spots;
+                for (const CardNode* card : game.player.hand()) spots.push_back(card->position());
+                return spots;
+            };
+            std::vector<engine::Vec2> before = handSpots();
+            std::optional<int> setOff;
+            std::optional<int> heard;
+            for (int frame = 0; frame < 60 && !(setOff && heard); ++frame) {
+                game.step();
+                const std::vector<engine::Vec2> now = handSpots();
+                for (std::size_t card = 0; card < now.size() && !setOff; ++card) {
+                    if (now[card] != below && (card >= before.size() || now[card] != before[card])) setOff = frame;
+                }
+                if (setOff == frame) {
+                    for (const CardNode* card : game.player.hand()) EXPECT_EQ(card->isFaceUp(), deal.faceUp);
+                }
+                if (!heard && game.soundCount("card_distribute") > heardBefore) heard = frame;
+                before = now;
+            }
+            ASSERT_TRUE(setOff && heard);
+            EXPECT_EQ(*heard, *setOff);
+            game.wait(1);
+            EXPECT_EQ(game.soundCount("card_distribute"), heardBefore + 1);
+            if (deal.faceUp) {
+                EXPECT_EQ(game.player.prompt(), Prompt::bid);
+                for (const CardNode* card : game.player.hand()) EXPECT_TRUE(card->isFaceUp());
+            }
+        }
+    }
 }
 
 TEST(Table, ATurnWhileItIsOpeningIsFollowedASecondLater) {

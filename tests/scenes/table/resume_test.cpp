@@ -221,6 +221,14 @@ TEST(SaveWhileBidding, KeepsEveryBidAndOffersBlindNilOnlyOnCardsNotYetSeen) {
             const bool seenBeforeBidding = std::ranges::any_of(
                 saves, [](const BiddingSave& save) { return !save.unseen && save.bids[kHumanSeat] == kNoBid; });
             EXPECT_EQ(seenBeforeBidding, !unseen);
+            // The table's part says what it showed: a hand being bid on until the human's bid, face down until the
+            // cards were turned up, and not yet played.
+            for (const BiddingSave& save : saves) {
+                const SavedTable table = parseSavedGame(save.text).value().table;
+                EXPECT_EQ(table.gameIsInBiddingMode, save.bids[kHumanSeat] == kNoBid);
+                EXPECT_EQ(table.handNotShownYet, save.unseen);
+                EXPECT_FALSE(table.PassCardsPutBelow);
+            }
 
             for (std::size_t i = 0; i < saves.size() && !HasFailure(); ++i) {
                 SCOPED_TRACE(testing::Message() << "save " << i << ", bids " << testing::PrintToString(saves[i].bids));
@@ -243,6 +251,34 @@ TEST(SaveWhileBidding, AFileFromTheEarlierTableIsBidAgainFromTheStart) {
     EXPECT_EQ(player.prompt(), Prompt::blindNilOffer);
     ASSERT_TRUE(player.playHand());
     expectSoundHand(game.match());
+}
+
+// A file that calls the cards unseen after the human has bid on them is none that this table writes. A bid is made on
+// cards seen, so they come back face up, are offered blind no more, and the bid stands.
+TEST(SaveWhileBidding, CardsAlreadyBidOnComeBackSeenWhateverTheFileSays) {
+    const std::pair<const char*, bool (*)(const Seated&)> moments[] = {
+        {"the others still bidding",
+         [](const Seated& game) { return game.match().players[kHumanSeat]->playerBid != kNoBid; }},
+        {"in play", [](const Seated& game) { return game.player.prompt() == Prompt::card; }},
+    };
+    for (const auto& [moment, reached] : moments) {
+        SCOPED_TRACE(moment);
+        Seated game({{"game_speed", 7}});
+        TablePlayer player(game, {.bid = 3});
+        ASSERT_TRUE(player.playUntil([&] { return reached(game); }));
+        game.resumeWith([](SavedGameDocument& saved) { saved.table.handNotShownYet = true; });
+        ASSERT_EQ(game.screenName(), "GameSceneTavrin");
+        EXPECT_TRUE(player.hand().front()->isFaceUp());
+        bool offered = false;
+        ASSERT_TRUE(player.playUntil([&] {
+            offered = offered || player.prompt() == Prompt::blindNilOffer;
+            return player.prompt() == Prompt::card;
+        }));
+        EXPECT_FALSE(offered);
+        for (const CardNode* card : player.hand()) EXPECT_TRUE(card->isFaceUp());
+        ASSERT_TRUE(player.playHand());
+        EXPECT_EQ(game.match().bidsHistory.back()[kHumanSeat], 3);
+    }
 }
 
 void killAndLaunch(Harness& game) {
