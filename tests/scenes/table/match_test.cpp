@@ -273,14 +273,6 @@ TEST(Table, TurningTheScreenAtAnyMomentNeitherLosesNorRepeatsAStep) {
     expectSoundHand(game.match());
 }
 
-/// Lifts the finger from the button, and lets no frame end.
-void release(Seated& game, std::string_view button) {
-    const engine::Vec2 point = Harness::screenBounds(*game.find(button)).middle();
-    engine::stage().input().touchBegan(point);
-    game.step();
-    engine::stage().input().touchEnded(point);
-}
-
 // A deal is heard once, in the frame in which its first card sets off from below the screen: not while the cards still
 // lie where they were, nor a card or two into it. Its cards fly in face down, but for a deal again: those take the
 // place of cards already seen.

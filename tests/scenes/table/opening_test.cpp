@@ -25,14 +25,6 @@ GameSceneTavrin* openingTable() {
     return dynamic_cast<GameSceneTavrin*>(scene);
 }
 
-/// Lifts the finger from the button and lets no frame end, so that the old screen still runs below the new one.
-void release(Harness& game, std::string_view button) {
-    const engine::Vec2 point = Harness::screenBounds(*game.find(button)).middle();
-    engine::stage().input().touchBegan(point);
-    game.step();
-    engine::stage().input().touchEnded(point);
-}
-
 std::vector<std::string> shorthands(const std::vector<Card>& cards) {
     std::vector<std::string> names;
     names.reserve(cards.size());

@@ -171,6 +171,13 @@ const CardNode& TablePlayer::chooseCard() const {
     return *(wantsTricks || winners.begin() == cards.begin() ? cards.front() : *(winners.begin() - 1));
 }
 
+void release(Harness& game, std::string_view button) {
+    const engine::Vec2 point = Harness::screenBounds(*game.find(button)).middle();
+    engine::stage().input().touchBegan(point);
+    game.step();
+    engine::stage().input().touchEnded(point);
+}
+
 std::vector<std::string> humanHand(const Game& match) {
     std::vector<std::string> cards;
     for (const Card* card : match.players.at(kHumanSeat)->hand) cards.push_back(card->shorthand());

@@ -62,4 +62,8 @@ private:
 /// The human's cards in the model, as shorthands, in the order held.
 [[nodiscard]] std::vector<std::string> humanHand(const Game& match);
 
+/// Presses the button and lifts the finger from it, and lets no frame end after that: the screen that it opens has been
+/// made to take over, and the old one still runs below it.
+void release(Harness& game, std::string_view button);
+
 }  // namespace spades::test
