@@ -195,53 +195,50 @@ TEST(WheelStore, AWaitStoredEarlierReadsAsItDid) {
     }
 }
 
-// The spin is spent in the frame in which the wheel stops, as its countdown starts again: an end of the app in that
-// very frame, before anybody has seen the prize, still finds it in the balance.
-TEST_F(Wheel, APrizeIsInTheBalanceInTheFrameInWhichTheWheelStops) {
-    for (const bool afterAVideo : {false, true}) {
-        for (const AppEnd& end : kEveryAppEnd) {
-            SCOPED_TRACE(testing::Message() << end.name << (afterAVideo ? ", a spin won by a video" : ", a free spin"));
-            if (afterAVideo) {
-                setVideos(*this, Videos::ready);
-                startOn("WheelScene");
-                tap("btnVideo");
-                watchVideo(*this);
-                ASSERT_EQ(textOf("lblSpin"), "SPIN");
-            } else {
-                startWithAFreeSpin();
+// The spin is spent in the frame in which the wheel stops, as its countdown starts again. So the prize is in the
+// balance from that very frame, before anybody has seen it, and stays there through any end of the app while it shows.
+TEST_F(Wheel, APrizeIsKeptThroughAnyEndOfTheAppFromTheFrameInWhichTheWheelStops) {
+    const std::pair<const char*, void (*)(Wheel&)> moments[] = {
+        {"in the frame in which the wheel stops",
+         [](Wheel& game) { ASSERT_TRUE(game.waitUntil([] { return spinTimer.timeLeft() > 0; }, 13)); }},
+        {"a second after the prize has shown",
+         [](Wheel& game) {
+             ASSERT_TRUE(game.waitUntil([&] { return game.shows("RewardCoinView"); }, 13));
+             game.wait(1);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        for (const bool afterAVideo : {false, true}) {
+            for (const AppEnd& end : kEveryAppEnd) {
+                SCOPED_TRACE(testing::Message() << end.name << " " << moment
+                                                << (afterAVideo ? ", a spin won by a video" : ", a free spin"));
+                if (afterAVideo) {
+                    setVideos(*this, Videos::ready);
+                    startOn("WheelScene");
+                    tap("btnVideo");
+                    watchVideo(*this);
+                    ASSERT_EQ(textOf("lblSpin"), "SPIN");
+                } else {
+                    startWithAFreeSpin();
+                }
+                const float before = settings().coin.get();
+                tap("btnSpin");
+                ASSERT_LE(spinTimer.timeLeft(), 0);
+                ASSERT_NO_FATAL_FAILURE(reach(*this));
+                const float won = before + numberUnderTheArrow();
+                ASSERT_GT(won, before);
+
+                end.endAndStart(*this);
+                ASSERT_EQ(screenName(), "MainMenuScene");
+                EXPECT_EQ(settings().coin.get(), won);
+                EXPECT_EQ(textOf("lblCoin"), moneyFormat::money(won));
+                restart();
+                EXPECT_EQ(settings().coin.get(), won);
+                open("WheelScene");
+                EXPECT_NE(textOf("lblSpin"), "SPIN");
+                kill();
             }
-            const float before = settings().coin.get();
-            tap("btnSpin");
-            ASSERT_LE(spinTimer.timeLeft(), 0);
-            ASSERT_TRUE(waitUntil([] { return spinTimer.timeLeft() > 0; }, 13));
-            const float won = before + numberUnderTheArrow();
-            ASSERT_GT(won, before);
-
-            end.endAndStart(*this);
-            EXPECT_EQ(settings().coin.get(), won);
-            open("WheelScene");
-            EXPECT_NE(textOf("lblSpin"), "SPIN");
-            kill();
         }
-    }
-}
-
-TEST_F(Wheel, APrizeOnTheScreenIsKeptThroughAnyEndOfTheApp) {
-    for (const AppEnd& end : kEveryAppEnd) {
-        SCOPED_TRACE(end.name);
-        startWithAFreeSpin();
-        spinToTheEnd();
-        const float won = 200 + numberUnderTheArrow();
-
-        end.endAndStart(*this);
-        ASSERT_EQ(screenName(), "MainMenuScene");
-        EXPECT_EQ(settings().coin.get(), won);
-        EXPECT_EQ(textOf("lblCoin"), moneyFormat::money(won));
-        restart();
-        EXPECT_EQ(settings().coin.get(), won);
-        open("WheelScene");
-        EXPECT_NE(textOf("lblSpin"), "SPIN");
-        kill();
     }
 }
 
