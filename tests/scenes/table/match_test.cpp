@@ -294,11 +294,8 @@ TEST(Table, HearsADealOnceAsItsFirstCardSetsOffAndShowsTheCardsOnlyWhenTheyMayBe
          [](Seated& game) {
              setVideos(game, Videos::ready);
              ASSERT_TRUE(game.player.playUntil(Prompt::bid));
-             game.settle();
-             game.tap("dealAgainButton");
-             native::rewardedOnShow("");
-             native::rewardedOnReward(1);
-             native::rewardedOnDismiss("");
+             game.pressDealAgain();
+             finishVideo();
          },
          true},
     };

@@ -4,7 +4,6 @@
 
 #include "scenes/table/table_fixture.h"
 #include "services/core/file_storage.h"
-#include "services/native_callbacks.h"
 #include "support/game/app_ends.h"
 #include "support/game/videos.h"
 
@@ -141,6 +140,16 @@ std::vector<BiddingSave> savesOfABidding(Seated& game, TablePlayer& player, bool
     return saves;
 }
 
+/// Plays until `done`, and tells whether a blind nil was offered on the way; nothing when play stalled first.
+[[nodiscard]] std::optional<bool> offeredOnTheWay(TablePlayer& player, const std::function<bool()>& done) {
+    bool offered = false;
+    const bool reached = player.playUntil([&] {
+        offered = offered || player.prompt() == Prompt::blindNilOffer;
+        return done();
+    });
+    return reached ? std::optional(offered) : std::nullopt;
+}
+
 /// Takes up a bidding that had reached `bids` when the app ended, and plays the hand out.
 void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Harness& game, TablePlayer& player) {
     ASSERT_TRUE(game.waitUntil([&] { return player.table() && player.table()->match(); }));
@@ -149,9 +158,7 @@ void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Harness& game, Tabl
     EXPECT_EQ(player.hand().front()->isFaceUp(), !offerDue);
 
     std::vector<int> order;
-    bool offered = false;
-    ASSERT_TRUE(player.playUntil([&] {
-        offered = offered || player.prompt() == Prompt::blindNilOffer;
+    const std::optional<bool> offered = offeredOnTheWay(player, [&] {
         for (const int seat : kAllSeats) {
             if (match.players[seat]->playerBid != kNoBid && bids[seat] == kNoBid &&
                 std::ranges::count(order, seat) == 0) {
@@ -159,8 +166,9 @@ void expectBiddingGoesOn(const SeatRow& bids, bool offerDue, Harness& game, Tabl
             }
         }
         return player.table()->phase() == Phase::betweenHands;
-    }));
-    EXPECT_EQ(offered, offerDue);
+    });
+    ASSERT_TRUE(offered.has_value());
+    EXPECT_EQ(*offered, offerDue);
     std::vector<int> due;
     for (int turn = 0; turn < kSeats; ++turn) {
         const int seat = seatAfter(match.handLeader, turn);
@@ -200,11 +208,8 @@ TEST(SaveWhileBidding, KeepsEveryBidAndOffersBlindNilOnlyOnCardsNotYetSeen) {
             TablePlayer player(game, {.bid = unseen ? kBlindNil : 3});
             if (!unseen) {
                 ASSERT_TRUE(player.playUntil(Prompt::bid));
-                game.settle();
-                game.tap("dealAgainButton");
-                native::rewardedOnShow("");
-                native::rewardedOnReward(1);
-                native::rewardedOnDismiss("");
+                game.pressDealAgain();
+                finishVideo();
                 game.step();
             }
 
@@ -269,12 +274,7 @@ TEST(SaveWhileBidding, CardsAlreadyBidOnComeBackSeenWhateverTheFileSays) {
         game.resumeWith([](SavedGameDocument& saved) { saved.table.handNotShownYet = true; });
         ASSERT_EQ(game.screenName(), "GameSceneTavrin");
         EXPECT_TRUE(player.hand().front()->isFaceUp());
-        bool offered = false;
-        ASSERT_TRUE(player.playUntil([&] {
-            offered = offered || player.prompt() == Prompt::blindNilOffer;
-            return player.prompt() == Prompt::card;
-        }));
-        EXPECT_FALSE(offered);
+        ASSERT_EQ(offeredOnTheWay(player, [&] { return player.prompt() == Prompt::card; }), false);
         for (const CardNode* card : player.hand()) EXPECT_TRUE(card->isFaceUp());
         ASSERT_TRUE(player.playHand());
         EXPECT_EQ(game.match().bidsHistory.back()[kHumanSeat], 3);
@@ -301,9 +301,7 @@ void seeCards(Seated& game) {
 
 void beginDealAgainVideo(Seated& game) {
     seeCards(game);
-    game.settle();
-    game.tap("dealAgainButton");
-    native::rewardedOnShow("");
+    game.pressDealAgain();
     game.step();
 }
 
@@ -397,8 +395,7 @@ TEST(SaveWhileBidding, AHandDealtAgainAfterASaveComesBackFromItsFirstFrame) {
         ASSERT_NO_FATAL_FAILURE(saveUnderTheOffer(game));
         beginDealAgainVideo(game);
         const std::vector<std::string> before = humanHand(game.match());
-        native::rewardedOnReward(1);
-        native::rewardedOnDismiss("");
+        finishVideo();
         ASSERT_TRUE(game.waitUntil([&] { return humanHand(game.match()) != before; }));
         for (int i = 0; i < frame; ++i) game.step();
         const bool biddingIsBack = game.player.prompt() == Prompt::bid;
@@ -507,12 +504,7 @@ std::vector<std::string> botPicturesShown(const Harness& game) {
 
 /// Plays on until the human's cards are face up, which they must be without a blind nil offered.
 void turnUpWithoutAnOffer(Seated& game) {
-    bool offered = false;
-    ASSERT_TRUE(game.player.playUntil([&] {
-        offered = offered || game.player.prompt() == Prompt::blindNilOffer;
-        return game.player.hand().front()->isFaceUp();
-    }));
-    EXPECT_FALSE(offered);
+    ASSERT_EQ(offeredOnTheWay(game.player, [&] { return game.player.hand().front()->isFaceUp(); }), false);
 }
 
 /// One way for the human's cards to be turned up, from a save that has them unseen.
@@ -541,8 +533,7 @@ const TurnUp kTurnUpsOnTheOffer[] = {
          ASSERT_TRUE(game.player.playUntil(Prompt::blindNilOffer));
          beginDealAgainVideo(game);
          const std::vector<std::string> before = humanHand(game.match());
-         native::rewardedOnReward(1);
-         native::rewardedOnDismiss("");
+         finishVideo();
          ASSERT_TRUE(game.waitUntil([&] { return humanHand(game.match()) != before; }));
      }},
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/game/table_player.h"
+#include "support/game/videos.h"
 
 namespace spades::test {
 
@@ -45,6 +46,13 @@ public:
         ASSERT_TRUE(writeSavedGame(document));
         kill();
         start();
+    }
+
+    /// From the bid panel, once it has settled: presses deal again, and its video begins.
+    void pressDealAgain() {
+        settle();
+        tap("dealAgainButton");
+        native::rewardedOnShow("");
     }
 
     /// Plays on to a turn on which some of the human's cards may be played and some not.

@@ -17,10 +17,15 @@ inline void setVideos(Harness& game, Videos videos) {
     return static_cast<int>(game.java.calls("showRewardedAd").size());
 }
 
-/// The player watches the video to its end, and closes it.
-inline void watchVideo(Harness& game) {
+/// The video that shows runs to its end and is closed, and no frame passes after that.
+inline void finishVideo() {
     native::rewardedOnReward(1);
     native::rewardedOnDismiss("");
+}
+
+/// The player watches the video to its end, and closes it.
+inline void watchVideo(Harness& game) {
+    finishVideo();
     game.settle();
 }
 
