@@ -1,7 +1,12 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -11,6 +16,30 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    [[nodiscard]] int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+FileReading failed() {
+    return {.error = std::error_code(errno, std::generic_category())};
+}
+
+/// What `open` says when there is no file to open.
+bool meansNoFile(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
 bool isFile(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
@@ -18,15 +47,30 @@ bool isFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
+FileReading readFileAt(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer; a file reads the same either way.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.number() < 0) return meansNoFile(errno) ? FileReading{} : failed();
+    struct stat facts {};
+    if (fstat(file.number(), &facts) != 0) return failed();
+    if (!S_ISREG(facts.st_mode)) return {};
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(facts.st_size));
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const ssize_t count = read(file.number(), chunk.data(), chunk.size());
+        if (count == 0) return {.bytes = std::move(bytes)};
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return failed();
+        }
     }
-    return bytes;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    return readFileAt(path).bytes;
 }
 
 Files::Files(std::string resourceRoot, std::string writableFolder)

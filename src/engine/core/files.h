@@ -3,10 +3,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 
+/// What a path holds: every byte of a file, no file at all, or a file that could not be read.
+struct FileReading {
+    std::optional<std::string> bytes;
+    /// Why a file that is there could not be read. Clear when there is none: nothing, a link to nowhere, or something
+    /// other than a file, such as a folder.
+    std::error_code error;
+
+    [[nodiscard]] bool unreadable() const { return static_cast<bool>(error); }
+};
+
+/// Never waits, even on a pipe.
+[[nodiscard]] FileReading readFileAt(const std::string& path);
 /// Every byte of a file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> readWholeFile(const std::string& path);
 

@@ -1,0 +1,96 @@
+#include "engine/core/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "support/core/test_device.h"
+#include "support/core/unreadable_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBytes{'a', '\0', '\xFF', '\n'};
+
+fs::path fileIn(const fs::path& folder, const std::string& bytes = kBytes) {
+    std::ofstream(folder / "file", std::ios::binary) << bytes;
+    return folder / "file";
+}
+
+// What holds no file reads as nothing and gives no reason: that is kept for a file that is there.
+TEST(Files, APathGivesTheBytesOfItsFileOrNothingWhenItHoldsNone) {
+    const struct {
+        const char* what;
+        std::function<fs::path(const fs::path& folder)> make;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"nothing", [](const fs::path& folder) { return folder / "x"; }, std::nullopt},
+        {"a link to nowhere",
+         [](const fs::path& folder) {
+             fs::create_symlink("nowhere", folder / "x");
+             return folder / "x";
+         },
+         std::nullopt},
+        {"a link that leads to itself",
+         [](const fs::path& folder) {
+             fs::create_symlink("x", folder / "x");
+             return folder / "x";
+         },
+         std::nullopt},
+        {"a folder",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "x");
+             return folder / "x";
+         },
+         std::nullopt},
+        {"a pipe, which must not keep the reader waiting",
+         [](const fs::path& folder) {
+             mkfifo((folder / "x").c_str(), 0600);
+             return folder / "x";
+         },
+         std::nullopt},
+        {"a path through a file", [](const fs::path& folder) { return fileIn(folder) / "x"; }, std::nullopt},
+        {"an empty file", [](const fs::path& folder) { return fileIn(folder, ""); }, ""},
+        {"a file", [](const fs::path& folder) { return fileIn(folder); }, kBytes},
+        {"a file larger than a read",
+         [](const fs::path& folder) { return fileIn(folder, std::string(200'000, 'x') + kBytes); },
+         std::string(200'000, 'x') + kBytes},
+        {"a link to a file",
+         [](const fs::path& folder) {
+             fs::create_symlink(fileIn(folder).filename(), folder / "x");
+             return folder / "x";
+         },
+         kBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const spades::test::TemporaryFolder folder;
+        const fs::path path = c.make(folder.path());
+        const FileReading reading = readFileAt(path);
+        EXPECT_EQ(reading.bytes, c.bytes);
+        EXPECT_FALSE(reading.unreadable()) << reading.error.message();
+        EXPECT_EQ(readWholeFile(path), c.bytes);
+    }
+}
+
+TEST(Files, AFileThatCannotBeReadSaysWhy) {
+    const spades::test::TemporaryFolder folder;
+    const fs::path path = fileIn(folder.path());
+    {
+        const spades::test::UnreadableFile unreadable(path);
+        const FileReading reading = readFileAt(path);
+        EXPECT_EQ(reading.bytes, std::nullopt);
+        EXPECT_EQ(reading.error, std::errc::permission_denied);
+        EXPECT_TRUE(reading.unreadable());
+        EXPECT_EQ(readWholeFile(path), std::nullopt);
+    }
+    EXPECT_EQ(readFileAt(path).bytes, kBytes);
+}
+
+}  // namespace
+}  // namespace engine
