@@ -181,11 +181,12 @@ bool hasSavedGame() {
 }
 
 bool keepSavedGameToResume() {
-    const std::optional<std::string> text = savedGameFile::readIfAny();
+    const savedGameFile::Contents held = savedGameFile::readIfAny();
+    const std::optional<std::string>& text = held.bytes;
     if (text && looksLikeSavedGame(*text)) return true;
     // The reader gives the reason: for a file cut short, that it is not a whole document.
     if (text && *text != savedGameFile::kNoMatch) static_cast<void>(parseSavedGame(*text));
-    savedGameFile::reset(text);
+    savedGameFile::reset(held);
     return false;
 }
 

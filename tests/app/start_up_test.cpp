@@ -1,14 +1,21 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/core/files.h"
 #include "engine/render/image_file.h"
 #include "engine/render/picture_cache.h"
 #include "engine/scene/sprite.h"
 #include "services/core/file_storage.h"
 #include "services/sheets.h"
+#include "support/core/unreadable_file.h"
+#include "support/game/app_ends.h"
 #include "support/game/harness.h"
 #include "support/game/placement.h"
 #include "support/game/reminders.h"
@@ -92,36 +99,64 @@ TEST(StartUp, ResumesOnlyATextOfMoreThanAHundredBytesThatIsAnObjectWithTheEndMar
     }
 }
 
+/// A saved match, as a background at the bidding leaves it. It takes a run of its own: make it before the harness.
+std::string savedMatch() {
+    Harness game;
+    game.startOn("GameSceneTavrin");
+    if (!TablePlayer(game).playUntil(TablePlayer::Prompt::bid)) throw std::runtime_error("no bid was asked for");
+    game.background();
+    return savedGameFile::read();
+}
+
+std::string savedPath() {
+    return FileOperation::pathOf(savedGameFile::kName);
+}
+
+/// What stands at a path on the disk: a file written anew, as the game writes one by renaming a draft over it, has
+/// another identity. Nothing has none.
+std::optional<std::pair<dev_t, ino_t>> identityOf(const std::string& path) {
+    struct stat facts {};
+    if (lstat(path.c_str(), &facts) != 0) return std::nullopt;
+    return std::pair(facts.st_dev, facts.st_ino);
+}
+
 TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
-    std::string whole;
-    {
-        Harness game;
-        game.startOn("GameSceneTavrin");
-        ASSERT_TRUE(TablePlayer(game).playUntil(TablePlayer::Prompt::bid));
-        game.background();
-        whole = savedGameFile::read();
-        ASSERT_THAT(whole, testing::HasSubstr("endendend202"));
-    }
+    const std::string whole = savedMatch();
+    ASSERT_THAT(whole, testing::HasSubstr("endendend202"));
+    const auto withText = [](std::string text) {
+        return [text = std::move(text)] { ASSERT_TRUE(savedGameFile::write(text)); };
+    };
     const struct {
         const char* what;
-        std::optional<std::string> text;
+        std::function<void()> make;
         bool refused;
+        /// Whether the file that then holds no match is the one that was there. Nothing when no file is left.
+        std::optional<bool> sameFile;
     } cases[] = {
-        {"an empty file", "", true},
-        {"half a file", whole.substr(0, whole.size() / 2), true},
-        {"the last byte missing", whole.substr(0, whole.size() - 1), true},
-        {"no file", std::nullopt, false},
-        {"no match", "{}", false},
+        {"an empty file", withText(""), true, false},
+        {"half a file", withText(whole.substr(0, whole.size() / 2)), true, false},
+        {"the last byte missing", withText(whole.substr(0, whole.size() - 1)), true, false},
+        {"no file", [] {}, false, false},
+        // Not written again: a start need not sync the disk.
+        {"no match", withText("{}"), false, true},
+        {"a link to nowhere", [] { std::filesystem::create_symlink("nowhere", savedPath()); }, false, false},
+        // It cannot be put in the way of a folder, and the empty folder goes.
+        {"an empty folder", [] { std::filesystem::create_directory(savedPath()); }, false, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Harness game;
-        if (c.text) {
-            ASSERT_TRUE(savedGameFile::write(*c.text));
-        }
+        c.make();
+        const auto before = identityOf(savedPath());
         game.startAsRegular();
         EXPECT_EQ(game.screenName(), "MainMenuScene");
-        EXPECT_EQ(savedGameFile::read(), "{}");
+        if (c.sameFile) {
+            EXPECT_EQ(savedGameFile::readIfAny().bytes, "{}");
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(savedPath())));
+            EXPECT_EQ(identityOf(savedPath()) == before, *c.sameFile);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(savedPath())));
+        }
         const auto refusal = testing::HasSubstr("The saved match is refused: it is not a whole document");
         if (c.refused) {
             EXPECT_THAT(game.logLines, testing::Contains(refusal).Times(1));
@@ -129,6 +164,66 @@ TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
             EXPECT_THAT(game.logLines, testing::Not(testing::Contains(testing::HasSubstr("saved match"))));
         }
     }
+}
+
+// It may yet hold a match. No start and no way out of the app writes over it or removes it, the start says so in one
+// line, and once the file can be read again the next start resumes the match.
+TEST(StartUp, ASavedMatchThatCannotBeReadIsLeftAsItIsUntilItCanBeResumed) {
+    const std::string match = savedMatch();
+    for (const AppEnd& end : kEveryAppEnd) {
+        SCOPED_TRACE(end.name);
+        Harness game;
+        ASSERT_TRUE(savedGameFile::write(match));
+        const std::string bytes = engine::readWholeFile(savedPath()).value();
+        const auto identity = identityOf(savedPath());
+        const std::string line =
+            fmt::format("The saved match in {} cannot be read (Permission denied): it is left as it is.", savedPath());
+        const auto expectLeft = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(game.screenName(), "MainMenuScene");
+            EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME"), 0);
+            EXPECT_EQ(identityOf(savedPath()), identity);
+            EXPECT_THAT(game.logLines, testing::Contains(line));
+            game.logLines.clear();
+        };
+        {
+            const UnreadableFile unreadable(savedPath());
+            game.startAsRegular();
+            EXPECT_THAT(game.logLines, testing::ElementsAre(line));
+            expectLeft("at the start");
+            end.endAndStart(game);
+            expectLeft("after the end and the next start");
+            game.pressBack();
+            ASSERT_TRUE(stage().wantsToQuit());
+            EXPECT_THAT(game.logLines, testing::ElementsAre(line)) << "the back key's exit";
+            game.kill();
+        }
+        EXPECT_EQ(engine::readWholeFile(savedPath()), bytes);
+        game.start();
+        EXPECT_EQ(game.screenName(), "GameSceneTavrin");
+        EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME"), 1);
+        EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME_ENDED"), 1);
+    }
+}
+
+// The start leaves the file alone, and the match that the player then plays is saved as always.
+TEST(StartUp, AMatchPlayedWhileTheSavedOneCannotBeReadIsSavedInItsPlace) {
+    const std::string older = savedMatch();
+    Harness game;
+    ASSERT_TRUE(savedGameFile::write(older));
+    {
+        const UnreadableFile unreadable(savedPath());
+        game.startAsRegular();
+        game.open("GameSceneTavrin");
+        ASSERT_TRUE(TablePlayer(game).playUntil(TablePlayer::Prompt::card));
+        game.background();
+        game.kill();
+    }
+    const std::string newer = savedGameFile::read();
+    EXPECT_THAT(newer, testing::HasSubstr("endendend202"));
+    EXPECT_NE(newer, older);
+    game.start();
+    EXPECT_EQ(game.screenName(), "GameSceneTavrin");
 }
 
 TEST(StartUp, DrawsAtTheStoredFrameRate) {
@@ -230,9 +325,12 @@ TEST(StartUp, TheFirstSessionLastsAsLongAsTheProcess) {
     EXPECT_THAT(sessionsTold(), testing::ElementsAre(0)) << "a later process";
 }
 
-/// Whether the pixels of a picture that nothing has drawn yet are decoded, or on their way.
-bool isDecodedAhead(const PictureName& name) {
-    return dynamic_cast<ImageFile&>(*pictures().find(name)->texture).isDecodingAhead();
+/// Whether the pixels of a picture that nothing has drawn yet are decoded, or on their way; nothing when there is no
+/// such picture to be drawn.
+std::optional<bool> isDecodedAhead(const PictureName& name) {
+    const std::shared_ptr<const Picture> picture = pictures().find(name);
+    const auto* image = picture ? dynamic_cast<const ImageFile*>(picture->texture.get()) : nullptr;
+    return image ? std::optional(image->isDecodingAhead()) : std::nullopt;
 }
 
 TEST(StartUp, WhileTheLogoShowsTheLargestPicturesOfTheNextScreenAreDecoded) {
@@ -251,14 +349,14 @@ TEST(StartUp, WhileTheLogoShowsTheLargestPicturesOfTheNextScreenAreDecoded) {
         EXPECT_EQ(isDecodedAhead(frame("popup_sm.png")), false) << "a picture of its own waits until it is drawn";
         if (resuming) {
             for (const char* name : {"backgrounds/roombg5.jpg", "backgrounds/redbg.jpg"}) {
-                EXPECT_TRUE(isDecodedAhead(file(name))) << name;
+                EXPECT_EQ(isDecodedAhead(file(name)), true) << name;
             }
-            EXPECT_TRUE(isDecodedAhead(frame("under_panel.png"))) << "the table's sheet";
-            EXPECT_TRUE(isDecodedAhead(frame("card_line.png"))) << "the chosen card faces";
+            EXPECT_EQ(isDecodedAhead(frame("under_panel.png")), true) << "the table's sheet";
+            EXPECT_EQ(isDecodedAhead(frame("card_line.png")), true) << "the chosen card faces";
         } else {
-            EXPECT_TRUE(isDecodedAhead(file("backgrounds/mainmenubg.jpg")));
-            EXPECT_TRUE(isDecodedAhead(frame("select_table.png"))) << "the menu's sheet";
-            EXPECT_FALSE(isDecodedAhead(file("backgrounds/redbg.jpg")));
+            EXPECT_EQ(isDecodedAhead(file("backgrounds/mainmenubg.jpg")), true);
+            EXPECT_EQ(isDecodedAhead(frame("select_table.png")), true) << "the menu's sheet";
+            EXPECT_EQ(isDecodedAhead(file("backgrounds/redbg.jpg")), false);
         }
         game.kill();
     }

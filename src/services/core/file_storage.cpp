@@ -93,13 +93,13 @@ std::string FileOperation::getFilePath() {
 }
 
 std::string savedGameFile::read() {
-    return readIfAny().value_or("");
+    return readIfAny().bytes.value_or("");
 }
 
-std::optional<std::string> savedGameFile::readIfAny() {
-    std::optional<std::string> text = engine::readWholeFile(FileOperation::pathOf(kName));
-    if (text) *text = rwfile::encryptDecrypt(std::move(*text));
-    return text;
+savedGameFile::Contents savedGameFile::readIfAny() {
+    Contents file = engine::readFileAt(FileOperation::pathOf(kName));
+    if (file.bytes) file.bytes = rwfile::encryptDecrypt(std::move(*file.bytes));
+    return file;
 }
 
 bool savedGameFile::write(const std::string& document) {
@@ -110,11 +110,15 @@ void savedGameFile::reset() {
     reset(readIfAny());
 }
 
-void savedGameFile::reset(const std::optional<std::string>& held) {
-    // Every start comes here, and reading is far cheaper than syncing.
-    if (held == kNoMatch || write(std::string(kNoMatch))) return;
-
+void savedGameFile::reset(const Contents& held) {
     const std::string path = FileOperation::pathOf(kName);
+    if (held.unreadable()) {
+        engine::log("The saved match in {} cannot be read ({}): it is left as it is.", path, held.error.message());
+        return;
+    }
+    // Every start comes here, and reading is far cheaper than syncing.
+    if (held.bytes == kNoMatch || write(std::string(kNoMatch))) return;
+
     std::error_code error;
     if (std::filesystem::remove(path, error)) syncFolderOf(path);
     if (error) engine::log("Cannot remove {}: {}", path, error.message());

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/files.h"
+
 namespace spades {
 
 /// Whole files, by their full paths.
@@ -45,15 +47,18 @@ inline constexpr std::string_view kName = "savedGameSpades.json";
 /// What the file holds when there is no match in it.
 inline constexpr std::string_view kNoMatch = "{}";
 
-/// Empty when there is no file.
+/// Its text unscrambled, or why there is none.
+using Contents = engine::FileReading;
+
+/// Empty when there is no file, or none that can be read.
 [[nodiscard]] std::string read();
-/// Nothing when there is no file, which an empty one is not.
-[[nodiscard]] std::optional<std::string> readIfAny();
+[[nodiscard]] Contents readIfAny();
 [[nodiscard]] bool write(const std::string& document);
-/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back.
+/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back. A file that cannot
+/// be read is left as it is, and the log says so: it may hold a match that can be read again some day.
 void reset();
 /// The same, for a caller who has just read the file: `held` is what `readIfAny` gave.
-void reset(const std::optional<std::string>& held);
+void reset(const Contents& held);
 
 }  // namespace savedGameFile
 }  // namespace spades

@@ -78,7 +78,7 @@ TEST_F(FileStorage, AResetLeavesAFileThatHoldsNoMatchUntouched) {
         const FullDisk disk(0);
         savedGameFile::reset();
     }
-    EXPECT_EQ(savedGameFile::readIfAny(), std::string("{}"));
+    EXPECT_EQ(savedGameFile::readIfAny().bytes, std::string("{}"));
     EXPECT_THAT(device.logLines, testing::IsEmpty());
 }
 
