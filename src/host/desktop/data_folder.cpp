@@ -11,12 +11,31 @@
 #include <stdexcept>
 
 namespace spades::desktop {
+namespace {
+
+/// Where a folder that is a link to nowhere would be: a user who links the folder elsewhere expects it to be made
+/// there. Any other path stays as it is.
+std::filesystem::path whereALinkLeads(std::filesystem::path path) {
+    if (!path.has_filename()) path = path.parent_path();
+    std::error_code error;
+    // As many links as the system itself follows in one path.
+    for (int links = 0; links < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+                        !std::filesystem::exists(path, error);
+         ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = path.parent_path() / target;
+    }
+    return path;
+}
+
+}  // namespace
 
 DataFolder::DataFolder(const std::string& path) : lock_(nullptr, std::fclose) {
     if (path.empty()) throw std::runtime_error("there is no folder to keep your progress in: name one with --data-dir");
 
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    std::filesystem::create_directories(whereALinkLeads(path), error);
     // "e" keeps the lock from a browser that the game starts, which may outlive it.
     if (!error && access(path.c_str(), W_OK) == 0) lock_.reset(std::fopen((path + "/lock").c_str(), "ae"));
     if (!lock_) {

@@ -107,6 +107,29 @@ TEST(DesktopHost, ADataFolderServesOneGameAtATimeAndIsFreeAfterACrash) {
     EXPECT_TRUE(third.waitFor(kMainMenu));
 }
 
+TEST(DesktopHost, ADataFolderThatIsALinkToNowhereIsMadeWhereTheLinkLeads) {
+    const struct {
+        const char* what;
+        const char* given;
+        std::vector<std::pair<const char*, std::string>> links;
+    } cases[] = {
+        {"a link", "link", {{"link", "elsewhere/spades"}}},
+        {"a link with a slash after it", "link/", {{"link", "elsewhere/spades"}}},
+        {"a link to a link", "link", {{"link", "hop"}, {"hop", "elsewhere/spades"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemporaryFolder data;
+        for (const auto& [link, target] : c.links) fs::create_symlink(target, data.path() + link);
+        Program game({"--trace", "--data-dir", data.path() + c.given});
+        ASSERT_TRUE(game.waitFor(kMainMenu)) << game.errors();
+        EXPECT_EQ(game.endWith(SIGTERM), 0);
+        EXPECT_EQ(game.errors(), "");
+        EXPECT_TRUE(fs::is_regular_file(data.path() + "elsewhere/spades/store.sqlite"));
+        EXPECT_TRUE(fs::is_symlink(data.path() + "link"));
+    }
+}
+
 TEST(DesktopHost, WithoutASoundCardTheGameRuns) {
     Program game({"--trace"}, {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "absent"}});
     ASSERT_TRUE(game.waitFor(kMainMenu));
