@@ -63,7 +63,8 @@ struct SavedGameDocument {
 [[nodiscard]] bool hasSavedGame();
 /// The same test, as the start-up makes it to choose its first screen, with one reading of the file. A file that holds
 /// nothing to resume is left without a match, and what it held is logged as refused unless it was no match at all: a
-/// match cut short is lost, and somebody should hear of it. A file that cannot be read is neither resumed nor touched.
+/// match cut short is lost, and somebody should hear of it. A file that cannot be read is neither resumed nor touched,
+/// and the log says why.
 [[nodiscard]] bool keepSavedGameToResume();
 /// False when the file could not be written.
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);

@@ -182,6 +182,11 @@ bool hasSavedGame() {
 
 bool keepSavedGameToResume() {
     const savedGameFile::Contents held = savedGameFile::readIfAny();
+    if (held.unreadable()) {
+        engine::log("The saved match in {} cannot be read ({}): it is left as it is.", savedGameFile::path(),
+                    held.error.message());
+        return false;
+    }
     const std::optional<std::string>& text = held.bytes;
     if (text && looksLikeSavedGame(*text)) return true;
     // The reader gives the reason: for a file cut short, that it is not a whole document.

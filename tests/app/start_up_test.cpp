@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
@@ -112,12 +113,13 @@ std::string savedPath() {
     return FileOperation::pathOf(savedGameFile::kName);
 }
 
-/// What stands at a path on the disk: a file written anew, as the game writes one by renaming a draft over it, has
-/// another identity. Nothing has none.
-std::optional<std::pair<dev_t, ino_t>> identityOf(const std::string& path) {
+/// What stands at a path on the disk, and when it was last written: a file written anew, as the game writes one by
+/// renaming a draft over it, is another. Nothing for nothing at all.
+std::optional<std::tuple<dev_t, ino_t, off_t, std::int64_t>> stampOf(const std::string& path) {
     struct stat facts {};
     if (lstat(path.c_str(), &facts) != 0) return std::nullopt;
-    return std::pair(facts.st_dev, facts.st_ino);
+    return std::tuple(facts.st_dev, facts.st_ino, facts.st_size,
+                      std::int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec);
 }
 
 TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
@@ -147,13 +149,13 @@ TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
         SCOPED_TRACE(c.what);
         Harness game;
         c.make();
-        const auto before = identityOf(savedPath());
+        const auto before = stampOf(savedPath());
         game.startAsRegular();
         EXPECT_EQ(game.screenName(), "MainMenuScene");
         if (c.sameFile) {
             EXPECT_EQ(savedGameFile::readIfAny().bytes, "{}");
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(savedPath())));
-            EXPECT_EQ(identityOf(savedPath()) == before, *c.sameFile);
+            EXPECT_EQ(stampOf(savedPath()) == before, *c.sameFile);
         } else {
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(savedPath())));
         }
@@ -166,7 +168,7 @@ TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
     }
 }
 
-// It may yet hold a match. No start and no way out of the app writes over it or removes it, the start says so in one
+// It may yet hold a match. No start and no way out of the app writes over it or removes it, each start says so in one
 // line, and once the file can be read again the next start resumes the match.
 TEST(StartUp, ASavedMatchThatCannotBeReadIsLeftAsItIsUntilItCanBeResumed) {
     const std::string match = savedMatch();
@@ -175,27 +177,27 @@ TEST(StartUp, ASavedMatchThatCannotBeReadIsLeftAsItIsUntilItCanBeResumed) {
         Harness game;
         ASSERT_TRUE(savedGameFile::write(match));
         const std::string bytes = engine::readWholeFile(savedPath()).value();
-        const auto identity = identityOf(savedPath());
+        const auto stamp = stampOf(savedPath());
         const std::string line =
             fmt::format("The saved match in {} cannot be read (Permission denied): it is left as it is.", savedPath());
-        const auto expectLeft = [&](const char* when) {
+        const auto expectLeft = [&](const char* when, int lines) {
             SCOPED_TRACE(when);
             EXPECT_EQ(game.screenName(), "MainMenuScene");
             EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME"), 0);
-            EXPECT_EQ(identityOf(savedPath()), identity);
-            EXPECT_THAT(game.logLines, testing::Contains(line));
+            EXPECT_EQ(stampOf(savedPath()), stamp);
+            EXPECT_THAT(game.logLines, testing::Contains(line).Times(lines));
+            EXPECT_THAT(game.logLines, testing::Contains(testing::HasSubstr("saved match")).Times(lines));
             game.logLines.clear();
         };
         {
             const UnreadableFile unreadable(savedPath());
             game.startAsRegular();
-            EXPECT_THAT(game.logLines, testing::ElementsAre(line));
-            expectLeft("at the start");
+            expectLeft("at the start", 1);
             end.endAndStart(game);
-            expectLeft("after the end and the next start");
+            expectLeft("after the end and the next start", 1);
             game.pressBack();
             ASSERT_TRUE(stage().wantsToQuit());
-            EXPECT_THAT(game.logLines, testing::ElementsAre(line)) << "the back key's exit";
+            expectLeft("at the back key's exit", 0);
             game.kill();
         }
         EXPECT_EQ(engine::readWholeFile(savedPath()), bytes);

@@ -97,7 +97,7 @@ std::string savedGameFile::read() {
 }
 
 savedGameFile::Contents savedGameFile::readIfAny() {
-    Contents file = engine::readFileAt(FileOperation::pathOf(kName));
+    Contents file = engine::readFileAt(path());
     if (file.bytes) file.bytes = rwfile::encryptDecrypt(std::move(*file.bytes));
     return file;
 }
@@ -110,15 +110,15 @@ void savedGameFile::reset() {
     reset(readIfAny());
 }
 
-void savedGameFile::reset(const Contents& held) {
-    const std::string path = FileOperation::pathOf(kName);
-    if (held.unreadable()) {
-        engine::log("The saved match in {} cannot be read ({}): it is left as it is.", path, held.error.message());
-        return;
-    }
-    // Every start comes here, and reading is far cheaper than syncing.
-    if (held.bytes == kNoMatch || write(std::string(kNoMatch))) return;
+std::string savedGameFile::path() {
+    return FileOperation::pathOf(kName);
+}
 
+void savedGameFile::reset(const Contents& held) {
+    // Every start comes here, and reading is far cheaper than syncing.
+    if (held.unreadable() || held.bytes == kNoMatch || write(std::string(kNoMatch))) return;
+
+    const std::string path = savedGameFile::path();
     std::error_code error;
     if (std::filesystem::remove(path, error)) syncFolderOf(path);
     if (error) engine::log("Cannot remove {}: {}", path, error.message());

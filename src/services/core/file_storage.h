@@ -50,12 +50,13 @@ inline constexpr std::string_view kNoMatch = "{}";
 /// Its text unscrambled, or why there is none.
 using Contents = engine::FileReading;
 
+[[nodiscard]] std::string path();
 /// Empty when there is no file, or none that can be read.
 [[nodiscard]] std::string read();
 [[nodiscard]] Contents readIfAny();
 [[nodiscard]] bool write(const std::string& document);
 /// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back. A file that cannot
-/// be read is left as it is, and the log says so: it may hold a match that can be read again some day.
+/// be read is left as it is, since it may hold a match that can be read again some day.
 void reset();
 /// The same, for a caller who has just read the file: `held` is what `readIfAny` gave.
 void reset(const Contents& held);
