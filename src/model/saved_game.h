@@ -64,13 +64,13 @@ struct SavedGameDocument {
 /// The same test, as the start-up makes it to choose its first screen, with one reading of the file. A file that holds
 /// nothing to resume is left without a match, and what it held is logged as refused unless it was no match at all: a
 /// match cut short is lost, and somebody should hear of it. A file that cannot be read is neither resumed nor touched,
-/// and the log says why.
+/// by the start or by a later reset while it stays, and the log says why.
 [[nodiscard]] bool keepSavedGameToResume();
 /// False when the file could not be written.
 [[nodiscard]] bool writeSavedGame(const SavedGameDocument& document);
-/// Nothing when there is no match in the file, or a damaged one. The file stays as it is.
+/// Nothing when there is no match in the file, a damaged one or a file that cannot be read. The file stays as it is.
 [[nodiscard]] std::optional<SavedGameDocument> readSavedGame();
-/// Leaves the file without a match.
+/// Leaves the file without a match, unless it is one that the start-up left as it is.
 void removeSavedGame();
 
 }  // namespace spades

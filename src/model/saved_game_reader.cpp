@@ -182,6 +182,7 @@ bool hasSavedGame() {
 
 bool keepSavedGameToResume() {
     const savedGameFile::Contents held = savedGameFile::readIfAny();
+    savedGameFile::leaveAsItIs(held.unreadable());
     if (held.unreadable()) {
         engine::log("The saved match in {} cannot be read ({}): it is left as it is.", savedGameFile::path(),
                     held.error.message());

@@ -26,7 +26,8 @@ public:
     /// Has the open overlays, and then the screen, lay themselves out again.
     void screenSizeChanged();
 
-    /// Away from the table no match is in progress, so by default the saved one is forgotten.
+    /// Away from the table no match is in progress, so by default the saved one is forgotten, unless the start-up could
+    /// not read it.
     virtual void enterBackground();
     virtual void enterForeground() {}
 

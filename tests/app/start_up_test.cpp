@@ -122,7 +122,7 @@ std::optional<std::tuple<dev_t, ino_t, off_t, std::int64_t>> stampOf(const std::
                       std::int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec);
 }
 
-TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
+TEST(StartUp, EveryFileThatHoldsNoMatchLeadsToTheMenuAndOnlyAMatchCutShortIsRefusedInOneLine) {
     const std::string whole = savedMatch();
     ASSERT_THAT(whole, testing::HasSubstr("endendend202"));
     const auto withText = [](std::string text) {
@@ -148,7 +148,7 @@ TEST(StartUp, AMatchCutShortIsRefusedInOneLineWhereNoMatchAtAllSaysNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Harness game;
-        c.make();
+        ASSERT_NO_FATAL_FAILURE(c.make());
         const auto before = stampOf(savedPath());
         game.startAsRegular();
         EXPECT_EQ(game.screenName(), "MainMenuScene");
@@ -205,6 +205,41 @@ TEST(StartUp, ASavedMatchThatCannotBeReadIsLeftAsItIsUntilItCanBeResumed) {
         EXPECT_EQ(game.screenName(), "GameSceneTavrin");
         EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME"), 1);
         EXPECT_EQ(game.eventCount("GAME_LOAD_SAVED_GAME_ENDED"), 1);
+    }
+}
+
+// The file that the start left is spared for as long as it stays, even once it reads again; a match that the game saved
+// in the same run is forgotten as always, even once it no longer reads.
+TEST(StartUp, ResetsSpareTheFileThatTheStartLeftAndNoOther) {
+    const std::string match = savedMatch();
+    {
+        Harness game;
+        ASSERT_TRUE(savedGameFile::write(match));
+        {
+            const UnreadableFile unreadable(savedPath());
+            game.startAsRegular();
+        }
+        game.restart();
+        EXPECT_EQ(game.screenName(), "GameSceneTavrin") << "the file that reads again meanwhile";
+    }
+    {
+        Harness game;
+        ASSERT_TRUE(savedGameFile::write(match));
+        {
+            const UnreadableFile unreadable(savedPath());
+            game.startAsRegular();
+        }
+        game.open("GameSceneTavrin");
+        game.background();
+        {
+            const UnreadableFile unreadable(savedPath());
+            game.foreground();
+            TablePlayer(game).table()->exitGame();
+            ASSERT_TRUE(game.waitFor("MainMenuScene"));
+        }
+        EXPECT_EQ(savedGameFile::read(), "{}") << "the match given up";
+        game.restart();
+        EXPECT_EQ(game.screenName(), "MainMenuScene");
     }
 }
 

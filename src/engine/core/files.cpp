@@ -31,13 +31,13 @@ private:
     int number_;
 };
 
-FileReading failed() {
+FileReading lastFailure() {
     return {.error = std::error_code(errno, std::generic_category())};
 }
 
-/// What `open` says when there is no file to open.
+/// What `open` says when there is no file to open: nothing, a link to nowhere, a path through a file, a socket.
 bool meansNoFile(int error) {
-    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENXIO;
 }
 
 bool isFile(const std::string& path) {
@@ -50,9 +50,9 @@ bool isFile(const std::string& path) {
 FileReading readFileAt(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer; a file reads the same either way.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.number() < 0) return meansNoFile(errno) ? FileReading{} : failed();
+    if (file.number() < 0) return meansNoFile(errno) ? FileReading{} : lastFailure();
     struct stat facts {};
-    if (fstat(file.number(), &facts) != 0) return failed();
+    if (fstat(file.number(), &facts) != 0) return lastFailure();
     if (!S_ISREG(facts.st_mode)) return {};
 
     std::string bytes;
@@ -64,7 +64,7 @@ FileReading readFileAt(const std::string& path) {
         if (count > 0) {
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
-            return failed();
+            return lastFailure();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "services/core/file_storage.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,28 @@ struct Close {
     void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
     void operator()(DIR* folder) const { closedir(folder); }
 };
+
+/// A file by its place on the disk, which it keeps whatever is done to its contents or permissions, and loses when
+/// another file is renamed over it.
+struct FileIdentity {
+    std::string path;
+    dev_t device = 0;
+    ino_t number = 0;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> identityAt(const std::string& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0) return std::nullopt;
+    return FileIdentity{path, facts.st_dev, facts.st_ino};
+}
+
+/// The saved-match file that resets leave as it is.
+std::optional<FileIdentity>& fileLeftAsItIs() {
+    static std::optional<FileIdentity> file;
+    return file;
+}
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -106,17 +129,25 @@ bool savedGameFile::write(const std::string& document) {
     return FileOperation::writeToFile(kName, document, true);
 }
 
-void savedGameFile::reset() {
-    reset(readIfAny());
-}
-
 std::string savedGameFile::path() {
     return FileOperation::pathOf(kName);
 }
 
+void savedGameFile::leaveAsItIs(bool leave) {
+    fileLeftAsItIs() = leave ? identityAt(path()) : std::nullopt;
+}
+
+bool savedGameFile::isLeftAsItIs() {
+    return fileLeftAsItIs() && identityAt(path()) == fileLeftAsItIs();
+}
+
+void savedGameFile::reset() {
+    if (!isLeftAsItIs()) reset(readIfAny());
+}
+
 void savedGameFile::reset(const Contents& held) {
     // Every start comes here, and reading is far cheaper than syncing.
-    if (held.unreadable() || held.bytes == kNoMatch || write(std::string(kNoMatch))) return;
+    if (isLeftAsItIs() || held.bytes == kNoMatch || write(std::string(kNoMatch))) return;
 
     const std::string path = savedGameFile::path();
     std::error_code error;

@@ -53,13 +53,19 @@ using Contents = engine::FileReading;
 [[nodiscard]] std::string path();
 /// Empty when there is no file, or none that can be read.
 [[nodiscard]] std::string read();
+/// What the path holds now.
 [[nodiscard]] Contents readIfAny();
 [[nodiscard]] bool write(const std::string& document);
-/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back. A file that cannot
-/// be read is left as it is, since it may hold a match that can be read again some day.
+/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back.
 void reset();
 /// The same, for a caller who has just read the file: `held` is what `readIfAny` gave.
 void reset(const Contents& held);
+
+/// From now on the resets leave the file that is there as it is, for as long as it stays, however it reads by then;
+/// a match saved over it ends that. The start-up spares so a file that it cannot read, which may hold a match that
+/// can be read again some day. False forgets the file.
+void leaveAsItIs(bool leave);
+[[nodiscard]] bool isLeftAsItIs();
 
 }  // namespace savedGameFile
 }  // namespace spades

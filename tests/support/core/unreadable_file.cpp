@@ -4,7 +4,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -39,14 +38,17 @@ constexpr std::uint32_t kPassOverPermissions = (1U << CAP_DAC_OVERRIDE) | (1U <<
 }  // namespace
 
 UnreadableFile::UnreadableFile(std::filesystem::path path)
-    : path_(std::move(path)), permissions_(std::filesystem::status(path_).permissions()) {
-    std::filesystem::permissions(path_, std::filesystem::perms::none);
-    effective_ = heldByThisThread().sets[0].effective;
+    : path_(std::move(path)),
+      permissions_(std::filesystem::status(path_).permissions()),
+      effective_(heldByThisThread().sets[0].effective) {
     setEffective(effective_ & ~kPassOverPermissions);
-    if (std::FILE* file = std::fopen(path_.c_str(), "rbe")) {
-        static_cast<void>(std::fclose(file));
+    std::error_code error;
+    std::filesystem::permissions(path_, std::filesystem::perms::none, error);
+    std::FILE* file = error ? nullptr : std::fopen(path_.c_str(), "rbe");
+    if (error || file) {
+        if (file) static_cast<void>(std::fclose(file));
         giveBack();
-        throw std::runtime_error("the file still reads: " + path_.string());
+        throw std::runtime_error("cannot make it unreadable: " + path_.string());
     }
 }
 
@@ -54,10 +56,14 @@ UnreadableFile::~UnreadableFile() {
     giveBack();
 }
 
-void UnreadableFile::giveBack() {
-    setEffective(effective_);
-    std::error_code gone;
-    std::filesystem::permissions(path_, permissions_, gone);
+void UnreadableFile::giveBack() noexcept {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, permissions_, ignored);
+    try {
+        setEffective(effective_);
+    } catch (const std::runtime_error&) {
+        // The thread stays without the power: a test after it that needs it fails on its own.
+    }
 }
 
 }  // namespace spades::test

@@ -17,7 +17,7 @@ public:
     UnreadableFile& operator=(const UnreadableFile&) = delete;
 
 private:
-    void giveBack();
+    void giveBack() noexcept;
 
     std::filesystem::path path_;
     std::filesystem::perms permissions_;
