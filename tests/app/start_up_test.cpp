@@ -221,6 +221,7 @@ TEST(StartUp, ResetsSpareTheFileThatTheStartLeftAndNoOther) {
         }
         game.restart();
         EXPECT_EQ(game.screenName(), "GameSceneTavrin") << "the file that reads again meanwhile";
+        EXPECT_EQ(savedGameFile::read(), "{}") << "the match resumed, which no longer needs sparing";
     }
     {
         Harness game;

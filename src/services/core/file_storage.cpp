@@ -142,7 +142,7 @@ bool savedGameFile::isLeftAsItIs() {
 }
 
 void savedGameFile::reset() {
-    if (!isLeftAsItIs()) reset(readIfAny());
+    reset(readIfAny());
 }
 
 void savedGameFile::reset(const Contents& held) {
