@@ -120,5 +120,14 @@ TEST(Files, AFileThatCannotBeReadSaysWhy) {
     EXPECT_EQ(readFileAt("/proc/self/mem").error, std::errc::io_error);
 }
 
+TEST(Files, AReadingLeavesNoDescriptorOpenWhateverItFinds) {
+    const auto descriptors = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    const spades::test::TemporaryFolder folder;
+    const fs::path paths[] = {fileIn(folder.path()), folder.path(), "/proc/self/mem"};
+    const auto before = descriptors();
+    for (const fs::path& path : paths) static_cast<void>(readFileAt(path));
+    EXPECT_EQ(descriptors(), before);
+}
+
 }  // namespace
 }  // namespace engine

@@ -115,7 +115,7 @@ TEST(DesktopHost, ADataFolderThatIsALinkToNowhereIsMadeWhereTheLinkLeads) {
     } cases[] = {
         {"a link", "link", {{"link", "elsewhere/spades"}}},
         {"a link with a slash after it", "link/", {{"link", "elsewhere/spades"}}},
-        {"a link to a link", "link", {{"link", "hop"}, {"hop", "elsewhere/spades"}}},
+        {"a chain of links", "link", {{"link", "a"}, {"a", "b"}, {"b", "elsewhere/spades"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +128,14 @@ TEST(DesktopHost, ADataFolderThatIsALinkToNowhereIsMadeWhereTheLinkLeads) {
         EXPECT_TRUE(fs::is_regular_file(data.path() + "elsewhere/spades/store.sqlite"));
         EXPECT_TRUE(fs::is_symlink(data.path() + "link"));
     }
+}
+
+TEST(DesktopHost, ADataFolderThatIsALoopOfLinksIsRefusedInOneLine) {
+    const TemporaryFolder data;
+    fs::create_symlink("hop", data.path() + "link");
+    fs::create_symlink("link", data.path() + "hop");
+    Program game({"--data-dir", data.path() + "link"});
+    expectRefusal(game, 1, "cannot write to " + data.path() + "link");
 }
 
 TEST(DesktopHost, WithoutASoundCardTheGameRuns) {
