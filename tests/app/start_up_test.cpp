@@ -128,22 +128,23 @@ TEST(StartUp, EveryFileThatHoldsNoMatchLeadsToTheMenuAndOnlyAMatchCutShortIsRefu
     const auto withText = [](std::string text) {
         return [text = std::move(text)] { ASSERT_TRUE(savedGameFile::write(text)); };
     };
+    /// What is at the path after the start.
+    enum class Left { theSameFile, aNewFile, noFile };
     const struct {
         const char* what;
         std::function<void()> make;
         bool refused;
-        /// Whether the file that then holds no match is the one that was there. Nothing when no file is left.
-        std::optional<bool> sameFile;
+        Left left;
     } cases[] = {
-        {"an empty file", withText(""), true, false},
-        {"half a file", withText(whole.substr(0, whole.size() / 2)), true, false},
-        {"the last byte missing", withText(whole.substr(0, whole.size() - 1)), true, false},
-        {"no file", [] {}, false, false},
+        {"an empty file", withText(""), true, Left::aNewFile},
+        {"half a file", withText(whole.substr(0, whole.size() / 2)), true, Left::aNewFile},
+        {"the last byte missing", withText(whole.substr(0, whole.size() - 1)), true, Left::aNewFile},
+        {"no file", [] {}, false, Left::aNewFile},
         // Not written again: a start need not sync the disk.
-        {"no match", withText("{}"), false, true},
-        {"a link to nowhere", [] { std::filesystem::create_symlink("nowhere", savedPath()); }, false, false},
+        {"no match", withText("{}"), false, Left::theSameFile},
+        {"a link to nowhere", [] { std::filesystem::create_symlink("nowhere", savedPath()); }, false, Left::aNewFile},
         // It cannot be put in the way of a folder, and the empty folder goes.
-        {"an empty folder", [] { std::filesystem::create_directory(savedPath()); }, false, std::nullopt},
+        {"an empty folder", [] { std::filesystem::create_directory(savedPath()); }, false, Left::noFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,10 +153,10 @@ TEST(StartUp, EveryFileThatHoldsNoMatchLeadsToTheMenuAndOnlyAMatchCutShortIsRefu
         const auto before = stampOf(savedPath());
         game.startAsRegular();
         EXPECT_EQ(game.screenName(), "MainMenuScene");
-        if (c.sameFile) {
+        if (c.left != Left::noFile) {
             EXPECT_EQ(savedGameFile::readIfAny().bytes, "{}");
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(savedPath())));
-            EXPECT_EQ(stampOf(savedPath()) == before, *c.sameFile);
+            EXPECT_EQ(stampOf(savedPath()) == before, c.left == Left::theSameFile);
         } else {
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(savedPath())));
         }

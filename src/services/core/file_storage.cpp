@@ -1,7 +1,6 @@
 #include "services/core/file_storage.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,26 +21,10 @@ struct Close {
     void operator()(DIR* folder) const { closedir(folder); }
 };
 
-/// A file by its place on the disk, which it keeps whatever is done to its contents or permissions, and loses when
-/// another file is renamed over it.
-struct FileIdentity {
-    std::string path;
-    dev_t device = 0;
-    ino_t number = 0;
-
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-std::optional<FileIdentity> identityAt(const std::string& path) {
-    struct stat facts {};
-    if (stat(path.c_str(), &facts) != 0) return std::nullopt;
-    return FileIdentity{path, facts.st_dev, facts.st_ino};
-}
-
-/// The saved-match file that resets leave as it is.
-std::optional<FileIdentity>& fileLeftAsItIs() {
-    static std::optional<FileIdentity> file;
-    return file;
+/// The path of a saved-match file that the resets leave as it is, until the game writes one there itself.
+std::optional<std::string>& pathLeftAsItIs() {
+    static std::optional<std::string> path;
+    return path;
 }
 
 std::error_code lastError() {
@@ -126,7 +109,9 @@ savedGameFile::Contents savedGameFile::readIfAny() {
 }
 
 bool savedGameFile::write(const std::string& document) {
-    return FileOperation::writeToFile(kName, document, true);
+    if (!FileOperation::writeToFile(kName, document, true)) return false;
+    pathLeftAsItIs().reset();
+    return true;
 }
 
 std::string savedGameFile::path() {
@@ -134,11 +119,11 @@ std::string savedGameFile::path() {
 }
 
 void savedGameFile::leaveAsItIs(bool leave) {
-    fileLeftAsItIs() = leave ? identityAt(path()) : std::nullopt;
+    pathLeftAsItIs() = leave ? std::optional(path()) : std::nullopt;
 }
 
 bool savedGameFile::isLeftAsItIs() {
-    return fileLeftAsItIs() && identityAt(path()) == fileLeftAsItIs();
+    return pathLeftAsItIs() == path();
 }
 
 void savedGameFile::reset() {

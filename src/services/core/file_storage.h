@@ -56,14 +56,15 @@ using Contents = engine::FileReading;
 /// What the path holds now.
 [[nodiscard]] Contents readIfAny();
 [[nodiscard]] bool write(const std::string& document);
-/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back.
+/// Leaves `kNoMatch` in the file or, failing that, no file: a finished match must never come back. A file left as it
+/// is stays untouched.
 void reset();
 /// The same, for a caller who has just read the file: `held` is what `readIfAny` gave.
 void reset(const Contents& held);
 
-/// From now on the resets leave the file that is there as it is, for as long as it stays, however it reads by then;
-/// a match saved over it ends that. The start-up spares so a file that it cannot read, which may hold a match that
-/// can be read again some day. False forgets the file.
+/// From now on the resets leave the file as it is, however it reads by then, until the game writes the file itself:
+/// the start-up does so with a file that it cannot read, which may hold a match that can be read again some day.
+/// False ends it.
 void leaveAsItIs(bool leave);
 [[nodiscard]] bool isLeftAsItIs();
 
