@@ -209,28 +209,27 @@ TEST(StartUp, ASavedMatchThatCannotBeReadIsLeftAsItIsUntilItCanBeResumed) {
     }
 }
 
+/// Starts on the match in a file that cannot be read, and makes it readable again once the menu shows.
+void startOnAMatchThatCannotBeRead(Harness& game, const std::string& match) {
+    ASSERT_TRUE(savedGameFile::write(match));
+    const UnreadableFile unreadable(savedPath());
+    game.startAsRegular();
+}
+
 // The file that the start left is spared for as long as it stays, even once it reads again; a match that the game saved
 // in the same run is forgotten as always, even once it no longer reads.
 TEST(StartUp, ResetsSpareTheFileThatTheStartLeftAndNoOther) {
     const std::string match = savedMatch();
     {
         Harness game;
-        ASSERT_TRUE(savedGameFile::write(match));
-        {
-            const UnreadableFile unreadable(savedPath());
-            game.startAsRegular();
-        }
+        ASSERT_NO_FATAL_FAILURE(startOnAMatchThatCannotBeRead(game, match));
         game.restart();
         EXPECT_EQ(game.screenName(), "GameSceneTavrin") << "the file that reads again meanwhile";
         EXPECT_EQ(savedGameFile::read(), "{}") << "the match resumed, which no longer needs sparing";
     }
     {
         Harness game;
-        ASSERT_TRUE(savedGameFile::write(match));
-        {
-            const UnreadableFile unreadable(savedPath());
-            game.startAsRegular();
-        }
+        ASSERT_NO_FATAL_FAILURE(startOnAMatchThatCannotBeRead(game, match));
         game.open("GameSceneTavrin");
         game.background();
         {
